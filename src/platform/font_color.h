@@ -1,0 +1,26 @@
+#pragma once
+// LOGFONT <-> QFont and COLORREF <-> QColor, the two platform value mappings every painter
+// and dialog needs.
+
+#include "skin/values.h"
+
+#include <QColor>
+#include <QFont>
+
+namespace platform {
+
+// Negative height: pixel size of the character; positive: cell height; 0 keeps the default
+// size. Weight 1..1000 as is (0 keeps the default), italic, underline, strike-out, face name.
+// The all-zero LOGFONT is the application's default font.
+QFont FontFromLogFont(const skin::LogFont& font);
+// The LOGFONT a font dialog would hand back for `font`: negative pixel height, weight,
+// italic, underline, strike-out, default character set, face name.
+skin::LogFont LogFontFromFont(const QFont& font);
+
+inline QColor ColorFromColour(skin::Colour c) { return QColor(skin::RedOf(c), skin::GreenOf(c), skin::BlueOf(c)); }
+inline skin::Colour ColourFromColor(const QColor& c) { return skin::MakeColour(c.red(), c.green(), c.blue()); }
+
+inline QString ToQString(const std::u16string& s) { return QString::fromUtf16(s.data(), qsizetype(s.size())); }
+inline std::u16string ToU16(const QString& s) { return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), size_t(s.size())); }
+
+}  // namespace platform
