@@ -1,0 +1,133 @@
+#pragma once
+// The template engine: reads the file list "NewProj.inf", records which directories and files a
+// new project gets under which conditions, then produces them from the template set. Standard
+// C++ only, so the command-line tool and the benchmarks link it without Qt.
+//
+// Text here is 8-bit: template bytes are in the ANSI code page (Windows-1252), while names and
+// values in the symbol dictionary, and every path, are UTF-8.
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace newproj {
+
+// Where templates come from: the application backs it with its embedded resources, tests with
+// a folder. Names are matched without regard to case, as resource names are.
+class TemplateSource {
+public:
+    virtual ~TemplateSource() = default;
+    // The template's bytes, or nothing when no template has that name.
+    virtual std::optional<std::string> Read(std::string_view name) const = 0;
+};
+
+// Templates stored as the files of one folder (the file names are the template names).
+class FolderTemplateSource : public TemplateSource {
+public:
+    explicit FolderTemplateSource(const std::string& folderUtf8);
+    std::optional<std::string> Read(std::string_view name) const override;
+
+private:
+    std::map<std::string, std::string> byKey_;  // case-folded name -> file path (UTF-8)
+};
+
+// Case-folded key for template names (ASCII letters only, as resource names are ASCII).
+std::string TemplateKey(std::string_view name);
+
+// One open $$IF.
+struct TemplateCondition {
+    std::vector<std::pair<std::string, std::string>> terms;  // (symbol, expected "1" or "0")
+    bool anyOf = false;                                      // written with "||"
+};
+
+// One line of the file list.
+struct TemplateFileEntry {
+    enum class Kind { Directory, File };
+    Kind kind = Kind::File;
+    bool text = true;                          // files: expanded template, else a byte copy
+    std::string source;                        // template name; empty for a directory
+    std::string destination;                   // relative to the project folder, substituted
+    std::vector<TemplateCondition> conditions; // the condition stack when the line was read
+};
+
+using SymbolDictionary = std::map<std::string, std::string>;
+
+// Per-line limit of the template reader; a longer line is read as several.
+constexpr std::size_t kTemplateLineLimit = 259;
+
+class CProjectGenerator {
+public:
+    explicit CProjectGenerator(std::unique_ptr<TemplateSource> source);
+    virtual ~CProjectGenerator();
+    CProjectGenerator(const CProjectGenerator&) = delete;
+    CProjectGenerator& operator=(const CProjectGenerator&) = delete;
+
+    // The bytes of a template, or nothing when it is missing or empty.
+    std::optional<std::string> FindTemplate(std::string_view name) const;
+
+    // Stores the folder; a separator is appended unless it already ends in one.
+    void SetLocation(const std::string& path);
+    // Stores the name; the project folder becomes location + name + separator.
+    void SetProjectName(const std::string& name);
+    std::string ProjectFolder() const { return projectFolder_; }
+    const std::string& Location() const { return location_; }
+    const std::string& ProjectName() const { return projectName_; }
+
+    SymbolDictionary& Symbols() { return symbols_; }
+    const SymbolDictionary& Symbols() const { return symbols_; }
+
+    // 0 on success, -1 when the temporary copy of the list cannot be made.
+    int ReadFileList(std::string_view bytes);
+    // Produces every entry whose conditions hold; a file that cannot be made is skipped.
+    int Generate();
+
+    const std::vector<TemplateFileEntry>& FileList() const { return fileList_; }
+    // Entries skipped by the last Generate because they could not be produced (or would have
+    // been written outside the project folder), as destinations.
+    const std::vector<std::string>& SkippedFiles() const { return skipped_; }
+
+    // Pieces of the engine, public so that they can be tested on their own.
+    static TemplateCondition ParseCondition(std::string_view trimmedLine);
+    bool ConditionsHold(const std::vector<TemplateCondition>& conditions) const;
+    std::string Substitute(std::string_view line) const;
+    // Expands a text template (its bytes) into the returned bytes.
+    std::string ExpandText(std::string_view bytes);
+    std::string NewGuid();  // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"
+
+private:
+    void ProduceFile(const TemplateFileEntry& entry);
+    const std::string& Lookup(const std::string& name) const;
+
+    SymbolDictionary symbols_;
+    std::string location_;
+    std::string projectFolder_;
+    std::string projectName_;
+    std::vector<TemplateCondition> conditionStack_;
+    std::vector<TemplateFileEntry> fileList_;
+
+    std::unique_ptr<TemplateSource> source_;
+    std::mt19937_64 random_;
+    std::vector<std::string> skipped_;
+};
+
+// Helpers shared with the New Project command and the tests.
+
+// Splits bytes into lines of at most kTemplateLineLimit bytes, each keeping its line end.
+std::vector<std::string_view> SplitTemplateLines(std::string_view bytes);
+// Removes leading and trailing white space (blank, tab, CR, LF, VT, FF).
+std::string_view TrimLine(std::string_view line);
+// True when `relative` (separators "\" or "/") names a place inside the folder it is relative
+// to: not empty, not rooted, no drive, no ".." step.
+bool IsContainedRelativePath(std::string_view relative);
+// Joins the project folder and a relative destination with native separators.
+std::string JoinNative(const std::string& folder, std::string_view relative);
+// The native separator of this platform.
+char NativeSeparator();
+
+}  // namespace newproj
