@@ -1,0 +1,127 @@
+#include "editor/parts/hit_zones.h"
+
+#include <algorithm>
+
+namespace editor {
+
+namespace {
+
+struct Band {
+    int left, top, right, bottom;  // right and bottom excluded
+    HitZone zone;
+    bool comboToo;  // a combo box can only be made wider or narrower
+};
+
+QRect FromEdges(int l, int t, int r, int b) { return QRect(QPoint(l, t), QSize(r - l, b - t)); }
+
+}  // namespace
+
+HitZone HitZoneAt(QPoint point, QSize size, skin::ControlKind kind)
+{
+    const int w = size.width(), h = size.height();
+    const Band bands[] = {
+        {0, 2, 2, h - 2, HitZone::Left, true},
+        {2, 0, w - 2, 2, HitZone::Top, false},
+        {w - 2, 2, w, h - 2, HitZone::Right, true},
+        {2, h - 2, w - 2, h, HitZone::Bottom, false},
+        {0, 0, 2, 2, HitZone::TopLeft, false},
+        {w - 2, 0, w, 2, HitZone::TopRight, false},
+        {w - 2, h - 2, w, h, HitZone::BottomRight, false},
+        {0, h - 2, 2, h, HitZone::BottomLeft, false},
+        {2, 2, w - 2, h - 2, HitZone::Client, true},
+    };
+    const int x = point.x(), y = point.y();
+    // Only a point on the item can press it; the corner bands of a tiny item reach beyond.
+    if (x < 0 || y < 0 || x >= w || y >= h)
+        return HitZone::None;
+    for (const Band& b : bands) {
+        if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) {
+            if (kind == skin::ControlKind::ComboBox && !b.comboToo)
+                return HitZone::None;
+            return b.zone;
+        }
+    }
+    return HitZone::None;
+}
+
+Qt::CursorShape CursorForZone(HitZone zone, bool arrowTool)
+{
+    switch (zone) {
+    case HitZone::Left:
+    case HitZone::Right: return Qt::SizeHorCursor;
+    case HitZone::Top:
+    case HitZone::Bottom: return Qt::SizeVerCursor;
+    case HitZone::TopLeft:
+    case HitZone::BottomRight: return Qt::SizeFDiagCursor;
+    case HitZone::TopRight:
+    case HitZone::BottomLeft: return Qt::SizeBDiagCursor;
+    case HitZone::Client: return arrowTool ? Qt::ArrowCursor : Qt::CrossCursor;
+    case HitZone::None: break;
+    }
+    return Qt::ArrowCursor;
+}
+
+QRect DragGeometry(const QRect& start, HitZone zone, QPoint delta)
+{
+    int l = start.left(), t = start.top();
+    int r = l + start.width(), b = t + start.height();
+    const int dx = delta.x(), dy = delta.y();
+    switch (zone) {
+    case HitZone::Client: return start.translated(delta);
+    case HitZone::None: return start;
+    case HitZone::Left: l = std::min(l + dx, r); break;
+    case HitZone::Right: r = std::max(r + dx, l); break;
+    case HitZone::Top: t = std::min(t + dy, b); break;
+    case HitZone::Bottom: b = std::max(b + dy, t); break;
+    case HitZone::TopLeft:
+        l = std::min(l + dx, r);
+        t = std::min(t + dy, b);
+        break;
+    case HitZone::TopRight:
+        r = std::max(r + dx, l);
+        t = std::min(t + dy, b);
+        break;
+    case HitZone::BottomRight:
+        r = std::max(r + dx, l);
+        b = std::max(b + dy, t);
+        break;
+    case HitZone::BottomLeft:
+        l = std::min(l + dx, r);
+        b = std::max(b + dy, t);
+        break;
+    }
+    return FromEdges(l, t, r, b);
+}
+
+std::optional<Arrow> ArrowOfKey(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Left: return Arrow::Left;
+    case Qt::Key_Up: return Arrow::Up;
+    case Qt::Key_Right: return Arrow::Right;
+    case Qt::Key_Down: return Arrow::Down;
+    default: return std::nullopt;
+    }
+}
+
+QRect NudgeGeometry(const QRect& geometry, Arrow arrow, bool resize)
+{
+    if (!resize) {
+        switch (arrow) {
+        case Arrow::Left: return geometry.translated(-1, 0);
+        case Arrow::Up: return geometry.translated(0, -1);
+        case Arrow::Right: return geometry.translated(1, 0);
+        case Arrow::Down: return geometry.translated(0, 1);
+        }
+    }
+    QSize size = geometry.size();
+    switch (arrow) {
+    case Arrow::Left: size.rwidth() = std::max(size.width() - 1, 0); break;
+    case Arrow::Up: size.rheight() = std::max(size.height() - 1, 0); break;
+    case Arrow::Right: size.rwidth() += 1; break;
+    case Arrow::Down: size.rheight() += 1; break;
+    }
+    return QRect(geometry.topLeft(), size);
+}
+
+}  // namespace editor

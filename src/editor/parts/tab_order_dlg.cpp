@@ -1,0 +1,148 @@
+#include "editor/parts/tab_order_dlg.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace editor {
+
+using skin::ControlKind;
+
+QString TypeTextOf(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::PushButton: return QStringLiteral("Button--");
+    case ControlKind::Check: return QStringLiteral("CheckBox--");
+    case ControlKind::Radio: return QStringLiteral("Radio Button--");
+    case ControlKind::Static: return QStringLiteral("Static--");
+    case ControlKind::Edit: return QStringLiteral("Edit--");
+    case ControlKind::ComboBox: return QStringLiteral("Combo Box--");
+    case ControlKind::Spin: return QStringLiteral("Spin Button--");
+    case ControlKind::Slider: return QStringLiteral("Slider--");
+    case ControlKind::Progress: return QStringLiteral("Progress--");
+    case ControlKind::HotKey: return QStringLiteral("Hotkey--");
+    case ControlKind::IpAddress: return QStringLiteral("IPAddress--");
+    case ControlKind::SliderEx: return QStringLiteral("Extended Slider--");
+    case ControlKind::ListCtrl: return QStringLiteral("ListCtrl--");
+    case ControlKind::TreeCtrl: return QStringLiteral("TreeCtrl--");
+    case ControlKind::ScrollBarEx: return QStringLiteral("ScrollEx--");
+    case ControlKind::Thumbnail: return QStringLiteral("Thumbnail--");
+    case ControlKind::TreeList: return QStringLiteral("TreeList--");
+    case ControlKind::RichEdit: return QStringLiteral("RichEdit--");
+    case ControlKind::HtmlCtrl: return QStringLiteral("HtmlCtrl--");
+    }
+    return {};
+}
+
+}  // namespace editor
+
+namespace {
+constexpr int kOldIndexRole = Qt::UserRole;
+
+QPushButton* MakeButton(const QString& text, int id, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::number(id));
+    button->setAutoDefault(false);
+    return button;
+}
+}  // namespace
+
+CTabOrderDlg::CTabOrderDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QString::number(kDialogId));
+    setWindowTitle(QStringLiteral("Tab Order"));
+
+    list_ = new QTreeWidget(this);
+    list_->setObjectName(QString::number(kListId));
+    list_->setColumnCount(3);
+    list_->setHeaderLabels({QStringLiteral("Type"), QStringLiteral("ID"), QStringLiteral("Old Index")});
+    list_->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    list_->header()->setStretchLastSection(false);
+    list_->setColumnWidth(0, 100);
+    list_->setColumnWidth(1, 100);
+    list_->setColumnWidth(2, 50);
+    list_->setRootIsDecorated(false);
+    list_->setItemsExpandable(false);
+    list_->setUniformRowHeights(true);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setAllColumnsShowFocus(true);
+    list_->setFrameShape(QFrame::StyledPanel);
+
+    auto* ok = MakeButton(QStringLiteral("OK"), 1, this);
+    ok->setDefault(true);
+    auto* cancel = MakeButton(QStringLiteral("Cancel"), 2, this);
+    moveUp_ = MakeButton(QStringLiteral("Move Up"), kMoveUpId, this);
+    moveDown_ = MakeButton(QStringLiteral("Move Down"), kMoveDownId, this);
+    moveUp_->setEnabled(false);
+    moveDown_->setEnabled(false);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addSpacing(12);
+    buttons->addWidget(moveUp_);
+    buttons->addWidget(moveDown_);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(list_, 1);
+    layout->addLayout(buttons);
+    resize(400, 260);
+
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(moveUp_, &QPushButton::clicked, this, [this] { MoveSelected(-1); });
+    connect(moveDown_, &QPushButton::clicked, this, [this] { MoveSelected(1); });
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, &CTabOrderDlg::UpdateButtons);
+    connect(list_, &QTreeWidget::currentItemChanged, this, &CTabOrderDlg::UpdateButtons);
+}
+
+void CTabOrderDlg::SetRows(const std::vector<editor::TabOrderRow>& rows)
+{
+    list_->clear();
+    for (int i = 0; i < int(rows.size()); ++i) {
+        auto* item = new QTreeWidgetItem(
+            {editor::TypeTextOf(rows[i].kind), rows[i].idName, QString::number(i)});
+        item->setData(0, kOldIndexRole, i);
+        list_->insertTopLevelItem(i, item);
+    }
+    UpdateButtons();
+}
+
+std::vector<int> CTabOrderDlg::NewOrder() const
+{
+    std::vector<int> order;
+    order.reserve(list_->topLevelItemCount());
+    for (int i = 0; i < list_->topLevelItemCount(); ++i)
+        order.push_back(list_->topLevelItem(i)->data(0, kOldIndexRole).toInt());
+    return order;
+}
+
+void CTabOrderDlg::UpdateButtons()
+{
+    const QList<QTreeWidgetItem*> selected = list_->selectedItems();
+    const int n = selected.isEmpty() ? 0 : list_->indexOfTopLevelItem(selected.first()) + 1;
+    moveDown_->setEnabled(n != 0 && n != list_->topLevelItemCount());
+    moveUp_->setEnabled(n > 1);
+}
+
+void CTabOrderDlg::MoveSelected(int by)
+{
+    const QList<QTreeWidgetItem*> selected = list_->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const int from = list_->indexOfTopLevelItem(selected.first());
+    const int to = from + by;
+    if (to < 0 || to >= list_->topLevelItemCount())
+        return;
+    list_->setFocus();
+    QTreeWidgetItem* row = list_->takeTopLevelItem(from);
+    list_->insertTopLevelItem(to, row);
+    list_->clearSelection();
+    list_->setCurrentItem(row);
+    row->setSelected(true);
+    UpdateButtons();
+}
