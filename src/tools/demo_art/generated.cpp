@@ -1,0 +1,46 @@
+#include "generated.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QSaveFile>
+
+namespace demoart {
+
+QByteArray EncodeBmp24(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    // Qt writes RGB888 images as 24-bit BI_RGB bitmaps.
+    image.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
+    return bytes;
+}
+
+QByteArray EncodePng(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+bool WriteFiles(const QString& folder, const FileSet& files, QString* error)
+{
+    if (!QDir().mkpath(folder)) {
+        if (error)
+            *error = QStringLiteral("cannot create the folder %1").arg(folder);
+        return false;
+    }
+    for (const GeneratedFile& f : files) {
+        QSaveFile out(QDir(folder).filePath(f.name));
+        if (!out.open(QIODevice::WriteOnly) || out.write(f.bytes) != f.bytes.size() || !out.commit()) {
+            if (error)
+                *error = QStringLiteral("cannot write %1").arg(out.fileName());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace demoart
