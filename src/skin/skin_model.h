@@ -21,7 +21,7 @@ public:
     // Adds a window at the end and returns it.
     WindowRecord& AppendWindow(std::unique_ptr<WindowRecord> window);
     // Appends the control to the window named by `sectionName` up to its last underscore
-    // (the whole name when it has none); returns false and frees the record when no window
+    // (the empty name when it has none); returns false and frees the record when no window
     // has that name.
     bool AttachControl(std::u16string_view sectionName, ControlKind kind, std::unique_ptr<ControlRecord> record);
     // Frees every record and empties the list.

@@ -1,0 +1,19 @@
+#pragma once
+// Default names of new windows and controls: one process-wide counter for windows and one per
+// control kind, each starting at 0 and counting up for the life of the process. They never look
+// at the names already in use.
+
+#include "skin/control_kind.h"
+
+#include <string>
+
+namespace skin {
+
+// "IDW_WINDOW%d" with the next window number (the first is IDW_WINDOW1).
+std::u16string NextWindowName();
+// The kind's ID name format with its next number (the first push button is IDC_BTN_1).
+std::u16string NextControlName(ControlKind kind);
+// Tests only: puts every counter back to 0.
+void ResetNameCountersForTesting();
+
+}  // namespace skin

@@ -1,0 +1,390 @@
+#include "skin/reader.h"
+
+#include "skin/encodings.h"
+#include "skin/fields.h"
+
+#include <array>
+#include <bit>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace skin {
+namespace {
+
+// The file's lines: at most kMaxLineUnits units each, ending after their LF when it comes
+// within that limit. The rest of a longer line is a line of its own.
+class LineSource {
+public:
+    explicit LineSource(std::u16string_view units) : p_(units.data()), end_(units.data() + units.size()) {}
+
+    bool Next(std::u16string_view& line)
+    {
+        if (p_ == end_)
+            return false;
+        const std::size_t avail = std::size_t(end_ - p_);
+        const std::size_t limit = avail < kMaxLineUnits ? avail : kMaxLineUnits;
+        std::size_t n = 0;
+        while (n < limit && p_[n] != u'\n')
+            ++n;
+        if (n < limit)
+            ++n;  // the LF belongs to its line
+        line = std::u16string_view(p_, n);
+        p_ += n;
+        return true;
+    }
+
+private:
+    const char16_t* p_;
+    const char16_t* end_;
+};
+
+// What a line says: its text stops at a NUL character, as a C string would.
+std::u16string_view TextOf(std::u16string_view line)
+{
+    const std::size_t nul = line.find(u'\0');
+    return nul == std::u16string_view::npos ? line : line.substr(0, nul);
+}
+
+// Only a line that starts with CR ends a section (a line of spaces does not).
+bool IsEmptyLine(std::u16string_view line) { return !line.empty() && line[0] == u'\r'; }
+
+struct KeyValue {
+    std::u16string_view key;
+    std::u16string_view value;
+};
+
+// The key is what comes before the first '=' (trailing white space removed); the value lies
+// between the first and the second '=', trimmed on both sides.
+KeyValue SplitKeyLine(std::u16string_view text)
+{
+    const std::size_t eq = text.find(u'=');
+    if (eq == std::u16string_view::npos)
+        return {TrimRight(text), {}};
+    std::u16string_view rest = text.substr(eq + 1);
+    const std::size_t eq2 = rest.find(u'=');
+    if (eq2 != std::u16string_view::npos)
+        rest = rest.substr(0, eq2);
+    return {TrimRight(text.substr(0, eq)), Trim(rest)};
+}
+
+// The section name: after '[', trailing white space and then every trailing ']' removed.
+std::u16string_view SectionNameOf(std::u16string_view text)
+{
+    std::u16string_view name = TrimRight(text.substr(1));
+    while (!name.empty() && name.back() == u']')
+        name.remove_suffix(1);
+    return name;
+}
+
+// The key table of one control kind, hashed for the read loop (a skin has millions of key
+// lines; a linear walk over forty keys each would dominate).
+class KeyIndex {
+public:
+    explicit KeyIndex(std::span<const FieldSpec> fields) : fields_(fields)
+    {
+        std::size_t size = 16;
+        while (size < fields.size() * 4)
+            size *= 2;
+        slots_.assign(size, -1);
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            std::size_t h = Hash(fields[i].key) & (size - 1);
+            while (slots_[h] >= 0)
+                h = (h + 1) & (size - 1);
+            slots_[h] = int(i);
+            if (fields[i].readIgnoringCase)
+                caseless_.push_back(&fields[i]);
+        }
+    }
+
+    const FieldSpec* Find(std::u16string_view key) const
+    {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t h = Hash(key) & mask; slots_[h] >= 0; h = (h + 1) & mask) {
+            const FieldSpec& f = fields_[slots_[h]];
+            if (EqualsExactly(key, f.key))
+                return &f;
+        }
+        for (const FieldSpec* f : caseless_)
+            if (EqualsIgnoringCase(key, f->key))
+                return f;
+        return nullptr;
+    }
+
+private:
+    template <class S>
+    static std::size_t Hash(const S& key)
+    {
+        std::size_t h = 1469598103934665603ull;
+        for (auto c : key)
+            h = (h ^ std::size_t(static_cast<std::make_unsigned_t<decltype(c)>>(c))) * 1099511628211ull;
+        return h;
+    }
+
+    std::span<const FieldSpec> fields_;
+    std::vector<int> slots_;
+    std::vector<const FieldSpec*> caseless_;
+};
+
+const KeyIndex& KeyIndexOf(ControlKind kind)
+{
+    static const auto indexes = [] {
+        std::vector<std::unique_ptr<KeyIndex>> v;
+        for (ControlKind k : AllControlKinds())
+            v.push_back(std::make_unique<KeyIndex>(FieldsOf(k)));
+        return v;
+    }();
+    return *indexes[static_cast<int>(kind)];
+}
+
+void Assign(Text& field, std::u16string_view value) { field.assign(value.data(), value.size()); }
+
+void ApplyField(const FieldSpec& f, ControlRecord& r, std::u16string_view value)
+{
+    switch (f.type) {
+    case FieldType::Flag:
+    case FieldType::Int:
+        switch (f.form) {
+        case FieldForm::HorAlignKeyword: f.intAt(r) = HorAlignFromKeyword(value); break;
+        case FieldForm::VerAlignKeyword: f.intAt(r) = VerAlignFromKeyword(value); break;
+        case FieldForm::SpinAlignKeyword: f.intAt(r) = SpinAlignFromKeyword(value); break;
+        default: f.intAt(r) = ParseInt(value); break;
+        }
+        break;
+    case FieldType::Colour: f.colourAt(r) = ParseColour(value); break;
+    case FieldType::Font:
+        if (const std::optional<LogFont> font = DecodeFont(value))
+            f.fontAt(r) = *font;
+        break;
+    case FieldType::Rect: f.rectAt(r) = ParseRect(value); break;
+    case FieldType::Text:
+    case FieldType::Image:
+    case FieldType::NumText:
+        if (f.form == FieldForm::Quoted) {
+            Assign(f.textAt(r), value.size() < 2 ? std::u16string_view() : value.substr(1, value.size() - 2));
+        } else {
+            Assign(f.textAt(r), value);
+        }
+        break;
+    }
+}
+
+struct MaskComponents {
+    int red = 255, green = 0, blue = 255;
+};
+
+void ApplyWindowKey(WindowRecord& w, MaskComponents& mask, const KeyValue& kv)
+{
+    const std::u16string_view k = kv.key;
+    const std::u16string_view v = kv.value;
+    if (EqualsExactly(k, "IDs")) Assign(w.IDs, v);
+    else if (EqualsExactly(k, "BkN")) Assign(w.BkN, v);
+    else if (EqualsExactly(k, "BkH")) Assign(w.BkH, v);
+    else if (EqualsExactly(k, "BkS")) Assign(w.BkS, v);
+    else if (EqualsExactly(k, "BkD")) Assign(w.BkD, v);
+    else if (EqualsExactly(k, "BkNo")) Assign(w.BkNo, v);
+    else if (EqualsExactly(k, "IsUseMaskColor")) w.IsUseMaskColor = ParseInt(v);
+    else if (EqualsExactly(k, "RValue")) mask.red = ParseInt(v);
+    else if (EqualsExactly(k, "GValue")) mask.green = ParseInt(v);
+    else if (EqualsExactly(k, "BValue")) mask.blue = ParseInt(v);
+    else if (EqualsExactly(k, "IsResizing")) w.IsResizing = ParseInt(v);
+    else if (EqualsExactly(k, "ResizingPtX")) w.ResizingPtX = ParseInt(v);
+    else if (EqualsExactly(k, "ResizingPtY")) w.ResizingPtY = ParseInt(v);
+    // "WindowName" and anything else: not read.
+}
+
+bool IsTypeLine(std::u16string_view text) { return text.size() >= 5 && EqualsIgnoringCase(text.substr(0, 5), "Type="); }
+
+class SkinParser {
+public:
+    SkinParser(std::u16string_view units, SkinModel& model) : lines_(units), model_(model) {}
+
+    void Run()
+    {
+        std::u16string_view line;
+        // The first line carries the byte-order mark and never starts a section.
+        if (!lines_.Next(line))
+            return;
+        while (lines_.Next(line)) {
+            const std::u16string_view text = TextOf(line);
+            if (text.empty() || text[0] != u'[')
+                continue;
+            const std::u16string_view section = SectionNameOf(text);
+            if (!lines_.Next(line))
+                return;
+            const std::u16string_view typeLine = TextOf(line);
+            if (!IsTypeLine(typeLine))
+                continue;  // passed over up to the next section start
+            const std::u16string_view type = TrimRight(typeLine.substr(5));
+            if (EqualsExactly(type, "window")) {
+                ReadWindow();
+            } else if (const std::optional<ControlKind> kind = KindFromKeyword(type)) {
+                ReadControl(section, *kind);
+            }
+        }
+    }
+
+private:
+    // Runs over the key lines of a section: up to an empty line or the end of the text.
+    template <class F>
+    void ForEachKey(F&& apply)
+    {
+        std::u16string_view line;
+        while (lines_.Next(line) && !IsEmptyLine(line))
+            apply(SplitKeyLine(TextOf(line)));
+    }
+
+    void ReadWindow()
+    {
+        auto window = std::make_unique<WindowRecord>();
+        MaskComponents mask;
+        ForEachKey([&](const KeyValue& kv) { ApplyWindowKey(*window, mask, kv); });
+        if (window->IsUseMaskColor != 0)
+            window->MaskColor = MakeColour(mask.red, mask.green, mask.blue);
+        model_.AppendWindow(std::move(window));
+        cacheValid_ = false;  // a window now exists that an earlier miss did not see
+    }
+
+    void ReadControl(std::u16string_view section, ControlKind kind)
+    {
+        std::unique_ptr<ControlRecord> record = CreateDefaultRecord(kind);
+        const KeyIndex& index = KeyIndexOf(kind);
+        ForEachKey([&](const KeyValue& kv) {
+            if (const FieldSpec* f = index.Find(kv.key))
+                ApplyField(*f, *record, kv.value);
+        });
+        if (WindowRecord* window = WindowOf(section))
+            window->controls.push_back(ControlEntry{kind, std::move(record)});
+        // else: no window of that name (yet); the record is dropped.
+    }
+
+    // The window a control section belongs to: its name up to the last underscore. Controls
+    // follow their window, so the last answer is kept rather than looked up again.
+    WindowRecord* WindowOf(std::u16string_view section)
+    {
+        const std::size_t cut = section.rfind(u'_');
+        const std::u16string_view name = cut == std::u16string_view::npos ? std::u16string_view() : section.substr(0, cut);
+        if (!cacheValid_ || name != cachedName_) {
+            cachedName_.assign(name.data(), name.size());
+            cachedWindow_ = model_.FindWindowRecord(name);
+            cacheValid_ = true;
+        }
+        return cachedWindow_;
+    }
+
+    LineSource lines_;
+    SkinModel& model_;
+    bool cacheValid_ = false;
+    std::u16string cachedName_;
+    WindowRecord* cachedWindow_ = nullptr;
+};
+
+bool IsAbsoluteSkinPath(std::u16string_view path)
+{
+    return path.find(u':') != std::u16string_view::npos || (!path.empty() && IsSeparator(path[0]));
+}
+
+// Reads the whole regular file at `path` as UTF-16LE units; false when it cannot be read.
+bool ReadUnits(const std::filesystem::path& path, std::u16string& units)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return false;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return false;
+    std::u16string buffer;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec)
+        buffer.resize(std::size_t(size / 2));
+    std::size_t got = std::fread(buffer.data(), 2, buffer.size(), f);
+    bool ok = !std::ferror(f);
+    // The file may have grown since its size was taken: take what follows as well.
+    char16_t chunk[4096];
+    while (ok && got == buffer.size()) {
+        const std::size_t more = std::fread(chunk, 2, 4096, f);
+        if (more == 0)
+            break;
+        buffer.append(chunk, more);
+        got = buffer.size();
+        ok = !std::ferror(f);
+    }
+    ok = ok && !std::ferror(f);
+    std::fclose(f);
+    if (!ok)
+        return false;
+    buffer.resize(got);
+    if constexpr (std::endian::native == std::endian::big)
+        for (char16_t& c : buffer)
+            c = char16_t((c >> 8) | (c << 8));
+    units = std::move(buffer);
+    return true;
+}
+
+bool StartsWithByteOrderMark(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        return false;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return false;
+    unsigned char bom[2] = {0, 0};
+    const std::size_t n = std::fread(bom, 1, 2, f);
+    std::fclose(f);
+    return n == 2 && bom[0] == 0xFF && bom[1] == 0xFE;
+}
+
+}  // namespace
+
+void ParseSkinText(std::u16string_view units, SkinModel& model)
+{
+    model.ClearSkinModel();
+    SkinParser(units, model).Run();
+}
+
+void ParseSkinBytes(std::string_view bytes, SkinModel& model)
+{
+    std::u16string units(bytes.size() / 2, u'\0');
+    for (std::size_t i = 0; i < units.size(); ++i)
+        units[i] = char16_t(static_cast<unsigned char>(bytes[2 * i]) |
+                            (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+    ParseSkinText(units, model);
+}
+
+int ReadSkinFileInto(const std::filesystem::path& path, SkinModel& model)
+{
+    std::u16string units;
+    if (!ReadUnits(path, units))
+        return -1;
+    ParseSkinText(units, model);
+    return 0;
+}
+
+int ReadSkinFile() { return ReadSkinFileInto(ToFsPath(SkinFilePath()), TheSkinModel()); }
+
+int OpenSkinFile(std::u16string_view path, bool checkUnicode)
+{
+    const std::u16string resolved =
+        IsAbsoluteSkinPath(path) ? std::u16string(path) : ProgramFolder() + std::u16string(path);
+    const std::u16string previous = SkinFilePath();
+    SetSkinFilePathOnly(resolved);
+
+    const std::filesystem::path file = ToFsPath(resolved);
+    std::error_code ec;
+    if (resolved.empty() || !std::filesystem::exists(file, ec)) {
+        SetSkinFilePathOnly(u"");
+        return kOpenMissing;
+    }
+    if (checkUnicode && !path.empty() && !StartsWithByteOrderMark(file)) {
+        // The skin that is still in SkinModel keeps its paths, so its images are still found.
+        SetSkinFilePathOnly(previous);
+        ShowSkinMessage(u"The skin file:\"" + resolved + u"\" dosn't support Unicode!");
+        return kOpenNotUnicode;
+    }
+    ReadSkinFile();  // a file that exists but cannot be read leaves the model as it was
+    SetResourceHeaderPath(ResourceHeaderPathIn(SkinFolder()));
+    return kOpenOk;
+}
+
+}  // namespace skin

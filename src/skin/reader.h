@@ -1,0 +1,44 @@
+#pragma once
+// Reading a skin file into SkinModel. The file is UTF-16LE text in INI form; the rules about
+// line length, section structure and key splitting are the file format's own and are kept
+// exactly, because skin files in the field rely on them.
+
+#include "skin/paths.h"
+#include "skin/skin_model.h"
+
+#include <string>
+#include <string_view>
+
+namespace skin {
+
+// OpenSkinFile results.
+constexpr int kOpenOk = 0;
+constexpr int kOpenMissing = 200;
+constexpr int kOpenNotUnicode = 202;
+
+// Resolves `path` (used unchanged when it holds a ':' or starts with a separator; otherwise
+// taken relative to ProgramFolder(), so "" names the program folder itself), checks it exists
+// (200 otherwise, emptying the skin file path), optionally checks the FF FE byte-order mark
+// (202 and the message "The skin file:"%s" dosn't support Unicode!" otherwise, with SkinModel
+// and all three paths left as they were), reads the file into TheSkinModel() and puts the
+// resource header path beside it. Returns 0 on success.
+int OpenSkinFile(std::u16string_view path, bool checkUnicode);
+
+// Reads the file at SkinFilePath() into TheSkinModel(): 0, or -1 when it cannot be opened as a
+// file (the model is left unchanged then).
+int ReadSkinFile();
+// Reads the file at `path` into `model` (cleared first): 0 or -1 as above.
+int ReadSkinFileInto(const std::filesystem::path& path, SkinModel& model);
+
+// Parses skin file text (UTF-16 code units, byte-order mark included as the first unit when
+// present) into `model`, which is cleared first. Never fails: malformed content reads as the
+// format's rules say.
+void ParseSkinText(std::u16string_view units, SkinModel& model);
+// The same for raw file bytes (UTF-16LE; a trailing odd byte is ignored).
+void ParseSkinBytes(std::string_view bytes, SkinModel& model);
+
+// The longest line the format reads at once, in UTF-16 units, line end included; the rest of a
+// longer line is read as a line of its own.
+constexpr std::size_t kMaxLineUnits = 259;
+
+}  // namespace skin

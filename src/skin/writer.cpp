@@ -1,0 +1,394 @@
+#include "skin/writer.h"
+
+#include "skin/encodings.h"
+#include "skin/fields.h"
+#include "skin/paths.h"
+#include "skin/reader.h"
+#include "skin/resource_header.h"
+
+#include <bit>
+#include <cstdio>
+#include <random>
+
+namespace skin {
+namespace {
+
+// Every line must reach the reader whole: key, '=', value and CR LF within kMaxLineUnits.
+constexpr std::size_t kMaxLineText = kMaxLineUnits - 2;
+
+class SkinTextWriter {
+public:
+    SkinTextWriter(std::u16string& out, const ImageCopier& copyImage, SkinTextStats* stats)
+        : out_(out), copyImage_(copyImage), stats_(stats)
+    {
+    }
+
+    void Header()
+    {
+        out_.push_back(u'\uFEFF');
+        Raw(u"// WARNING: DO NOT EDIT OR DELETE THIS SKIN FILE!");
+        Raw(u"// FORMAT:UNICODE");
+        Raw(std::u16string(u"// ") + std::u16string(kMakerWebAddress));
+        Raw(std::u16string(u"// ") + std::u16string(kMakerContactAddress));
+        Raw(u"// Tavrisk");
+        Raw(u"");
+        Raw(u"[Version]");
+        Raw(u"Major=4");
+        Raw(u"Minor=0");
+        Raw(u"Build=1790");
+        Raw(u"");
+    }
+
+    void Window(const WindowSnapshot& snap)
+    {
+        const WindowRecord& w = *snap.window;
+        Section(w.IDs, -1);
+        Key("Type", u"window");
+        Key("IDs", w.IDs);
+        Key("WindowName", w.IDs);
+        Key("BkN", w.BkN);
+        Key("BkH", w.BkH);
+        Key("BkS", w.BkS);
+        Key("BkD", w.BkD);
+        Key("BkNo", w.BkNo);
+        FlagKey("IsUseMaskColor", w.IsUseMaskColor);
+        if (w.IsUseMaskColor != 0) {
+            IntKey("RValue", RedOf(w.MaskColor));
+            IntKey("GValue", GreenOf(w.MaskColor));
+            IntKey("BValue", BlueOf(w.MaskColor));
+        }
+        FlagKey("IsResizing", w.IsResizing);
+        if (w.IsResizing != 0) {
+            IntKey("ResizingPtX", w.ResizingPtX);
+            IntKey("ResizingPtY", w.ResizingPtY);
+        }
+        Raw(u"");
+        for (std::size_t i = 0; i < snap.controls.size(); ++i)
+            Control(w.IDs, int(i), snap.controls[i]);
+    }
+
+private:
+    void Control(const Text& windowName, int position, const ControlSnapshot& c)
+    {
+        const ControlRecord& r = *c.record;
+        Section(windowName, position);
+        const std::string_view keyword = KeywordOf(c.kind);
+        Begin("Type");
+        for (char ch : keyword)
+            out_.push_back(char16_t(ch));
+        End();
+        for (const FieldSpec& f : FieldsOf(c.kind)) {
+            if (f.writeIf && !f.writeIf(r))
+                continue;
+            Begin(f.key);
+            switch (f.type) {
+            case FieldType::Flag:
+            case FieldType::Int: Number(f, f.intAt(r)); break;
+            case FieldType::Colour: AppendInt(out_, int(std::int32_t(f.colourAt(r)))); break;
+            case FieldType::Font: AppendFont(out_, f.fontAt(r)); break;
+            case FieldType::Rect: AppendRect(out_, c.rect); break;  // the live rectangle
+            case FieldType::Text:
+            case FieldType::Image:
+            case FieldType::NumText: TextValue(f, f.textAt(r)); break;
+            }
+            End();
+        }
+        Raw(u"");
+    }
+
+    void Number(const FieldSpec& f, int v)
+    {
+        std::string_view keyword;
+        switch (f.form) {
+        case FieldForm::HorAlignKeyword: keyword = HorAlignKeyword(v); break;
+        case FieldForm::VerAlignKeyword: keyword = VerAlignKeyword(v); break;
+        case FieldForm::SpinAlignKeyword: keyword = SpinAlignKeyword(v); break;
+        default:
+            if (f.type == FieldType::Flag)
+                out_.push_back(FlagChar(v));
+            else
+                AppendInt(out_, v);
+            return;
+        }
+        for (char ch : keyword)
+            out_.push_back(char16_t(ch));
+    }
+
+    void TextValue(const FieldSpec& f, const Text& v)
+    {
+        switch (f.form) {
+        case FieldForm::Quoted:
+            out_.push_back(u'"');
+            Fitted(v, 1);  // room for the closing quote
+            out_.push_back(u'"');
+            return;
+        case FieldForm::Copied:
+            if (!v.empty() && copyImage_)
+                copyImage_(v);
+            Fitted(FileNameOf(v));
+            return;
+        case FieldForm::FileName: Fitted(FileNameOf(v)); return;
+        default: Fitted(v); return;
+        }
+    }
+
+    // "[name]" or "[name_position]".
+    void Section(const Text& windowName, int position)
+    {
+        lineStart_ = out_.size();
+        out_.push_back(u'[');
+        std::u16string suffix;
+        if (position >= 0) {
+            suffix.push_back(u'_');
+            AppendInt(suffix, position);
+        }
+        Fitted(windowName, suffix.size() + 1);
+        out_ += suffix;
+        out_.push_back(u']');
+        out_ += u"\r\n";
+    }
+
+    void Key(std::string_view key, std::u16string_view value)
+    {
+        Begin(key);
+        Fitted(value);
+        End();
+    }
+    void FlagKey(std::string_view key, int v)
+    {
+        Begin(key);
+        out_.push_back(FlagChar(v));
+        End();
+    }
+    void IntKey(std::string_view key, int v)
+    {
+        Begin(key);
+        AppendInt(out_, v);
+        End();
+    }
+
+    void Begin(std::string_view key)
+    {
+        lineStart_ = out_.size();
+        for (char ch : key)
+            out_.push_back(char16_t(ch));
+        out_.push_back(u'=');
+    }
+    void End() { out_ += u"\r\n"; }
+    void Raw(std::u16string_view line)
+    {
+        out_ += line;
+        out_ += u"\r\n";
+    }
+
+    // Appends `v` so that the line, with `reserve` more units and its CR LF, stays within what
+    // the reader takes as one line. A line break or NUL inside a value would split or end the
+    // line on reading, so the value stops there too.
+    void Fitted(std::u16string_view v, std::size_t reserve = 0)
+    {
+        const std::size_t used = out_.size() - lineStart_ + reserve;
+        const std::size_t room = used < kMaxLineText ? kMaxLineText - used : 0;
+        std::size_t n = v.size() < room ? v.size() : room;
+        for (std::size_t i = 0; i < n; ++i)
+            if (v[i] == u'\n' || v[i] == u'\0') {
+                n = i;
+                break;
+            }
+        if (n < v.size()) {
+            // Never leave half of a surrogate pair behind.
+            if (n > 0 && v[n - 1] >= 0xD800 && v[n - 1] <= 0xDBFF)
+                --n;
+            if (stats_)
+                ++stats_->cutLines;
+        }
+        out_.append(v.data(), n);
+    }
+
+    std::u16string& out_;
+    const ImageCopier& copyImage_;
+    SkinTextStats* stats_;
+    std::size_t lineStart_ = 0;
+};
+
+std::u16string NativeSeparators(std::u16string_view path)
+{
+    std::u16string s(path);
+    for (char16_t& c : s)
+        if (IsSeparator(c))
+            c = kPathSeparator;
+    return s;
+}
+
+bool IsAbsoluteImagePath(std::u16string_view p)
+{
+    return (!p.empty() && IsSeparator(p[0])) || (p.size() >= 2 && p[1] == u':');
+}
+
+// Copies a regular file into a file that must not exist yet (created exclusively, so neither
+// an existing file nor a symbolic link planted there is followed or overwritten).
+bool CopyNewFile(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(from, ec))
+        return false;
+    std::FILE* in = std::fopen(from.c_str(), "rb");
+    if (!in)
+        return false;
+    std::FILE* out = std::fopen(to.c_str(), "wbx");
+    if (!out) {
+        std::fclose(in);
+        return false;
+    }
+    char buf[1 << 16];
+    bool ok = true;
+    for (;;) {
+        const std::size_t n = std::fread(buf, 1, sizeof buf, in);
+        if (n == 0)
+            break;
+        if (std::fwrite(buf, 1, n, out) != n) {
+            ok = false;
+            break;
+        }
+    }
+    ok = ok && !std::ferror(in);
+    ok = (std::fclose(out) == 0) && ok;
+    std::fclose(in);
+    if (!ok)
+        std::filesystem::remove(to, ec);
+    return ok;
+}
+
+std::string_view BytesOf(const std::u16string& units)
+{
+    return std::string_view(reinterpret_cast<const char*>(units.data()), units.size() * 2);
+}
+
+}  // namespace
+
+SkinSnapshot SnapshotOf(const SkinModel& model)
+{
+    SkinSnapshot snapshot;
+    snapshot.reserve(model.windows().size());
+    for (const auto& w : model.windows()) {
+        WindowSnapshot ws{w.get(), {}};
+        ws.controls.reserve(w->controls.size());
+        for (const ControlEntry& e : w->controls)
+            ws.controls.push_back(ControlSnapshot{e.kind, e.record.get(), e.record->Rect});
+        snapshot.push_back(std::move(ws));
+    }
+    return snapshot;
+}
+
+std::u16string SkinFileText(const SkinSnapshot& windows, const ImageCopier& copyImage, SkinTextStats* stats)
+{
+    std::u16string out;
+    std::size_t controls = 0;
+    for (const WindowSnapshot& w : windows)
+        controls += w.controls.size();
+    out.reserve(256 + windows.size() * 256 + controls * 1024);
+    SkinTextWriter writer(out, copyImage, stats);
+    writer.Header();
+    for (const WindowSnapshot& w : windows)
+        writer.Window(w);
+    return out;
+}
+
+std::string SkinFileBytes(const SkinSnapshot& windows, const ImageCopier& copyImage, SkinTextStats* stats)
+{
+    std::u16string units = SkinFileText(windows, copyImage, stats);
+    if constexpr (std::endian::native == std::endian::big)
+        for (char16_t& c : units)
+            c = char16_t((c >> 8) | (c << 8));
+    return std::string(BytesOf(units));
+}
+
+std::u16string CopyImageToSkinFolder(std::u16string_view image, std::u16string_view savePath,
+                                     std::u16string_view sourceFolder)
+{
+    if (image.empty())
+        return std::u16string();
+    const std::u16string name(FileNameOf(image));
+    // Only a plain file name may name the copy: "." or ".." would leave the folder.
+    if (name.empty() || name == u"." || name == u"..")
+        return name;
+    std::u16string source = NativeSeparators(image);
+    if (!IsAbsoluteImagePath(image) && !sourceFolder.empty()) {
+        std::u16string folder = NativeSeparators(sourceFolder);
+        if (!IsSeparator(folder.back()))
+            folder.push_back(kPathSeparator);
+        source = folder + source;
+    }
+    const std::filesystem::path to = ToFsPath(NativeSeparators(FolderOf(savePath)) + name);
+    std::error_code ec;
+    if (std::filesystem::symlink_status(to, ec).type() == std::filesystem::file_type::not_found)
+        CopyNewFile(ToFsPath(source), to);  // a failed copy is ignored: the name is written all the same
+    return name;
+}
+
+bool WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes)
+{
+    std::error_code ec;
+    const bool exists = std::filesystem::symlink_status(target, ec).type() != std::filesystem::file_type::not_found;
+    if (exists) {
+        // A read-only or otherwise unwritable target fails as opening it for writing would.
+        std::FILE* probe = std::fopen(target.c_str(), "r+b");
+        if (!probe)
+            return false;
+        std::fclose(probe);
+    }
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    static std::mt19937_64 random{std::random_device{}()};
+    std::filesystem::path temp;
+    std::FILE* f = nullptr;
+    for (int attempt = 0; attempt < 16 && !f; ++attempt) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(random()));
+        temp = folder / ("." + target.filename().string() + suffix);
+        f = std::fopen(temp.c_str(), "wbx");
+    }
+    if (!f)
+        return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = (std::fflush(f) == 0) && ok;
+    ok = (std::fclose(f) == 0) && ok;
+    if (ok && exists) {
+        const auto perms = std::filesystem::status(target, ec).permissions();
+        if (!ec)
+            std::filesystem::permissions(temp, perms, ec);
+    }
+    if (ok) {
+        std::filesystem::rename(temp, target, ec);
+        ok = !ec;
+    }
+    if (!ok)
+        std::filesystem::remove(temp, ec);
+    return ok;
+}
+
+WriteResult WriteSkinFile(std::u16string_view path, const SkinSnapshot& windows)
+{
+    return WriteSkinFile(path, windows, SkinFolder());
+}
+
+WriteResult WriteSkinFile(std::u16string_view path, const SkinSnapshot& windows, std::u16string_view imageSourceFolder)
+{
+    // Images are copied only once the skin file itself is in place.
+    std::vector<std::u16string> toCopy;
+    std::u16string units = SkinFileText(windows, [&](std::u16string_view image) { toCopy.emplace_back(image); });
+    if constexpr (std::endian::native == std::endian::big)
+        for (char16_t& c : units)
+            c = char16_t((c >> 8) | (c << 8));
+    if (path.empty() || !WriteFileReplacing(ToFsPath(path), BytesOf(units)))
+        return WriteResult::SkinFileFailed;
+    for (const std::u16string& image : toCopy)
+        CopyImageToSkinFolder(image, path, imageSourceFolder);
+
+    const std::u16string header = ResourceHeaderPathIn(FolderOf(path));
+    if (!WriteFileReplacing(ToFsPath(header), ResourceHeaderText(windows))) {
+        ShowSkinMessage(u"Can't open or create the file " + header + u", or the file is read-only.");
+        return WriteResult::HeaderFailed;
+    }
+    return WriteResult::Ok;
+}
+
+}  // namespace skin

@@ -1,0 +1,81 @@
+#pragma once
+// Writing a skin file and its Resource.h from a snapshot of what the editor holds: windows in
+// tree order, each with its controls in tab order. The snapshot only points at the records, so
+// handing it over copies nothing.
+
+#include "skin/records.h"
+#include "skin/skin_model.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skin {
+
+// One control as the editor holds it: its kind, its record, and its live rectangle (which is
+// what gets written as Rect, not the record's own Rect).
+struct ControlSnapshot {
+    ControlKind kind;
+    const ControlRecord* record;
+    SkinRect rect;
+};
+
+struct WindowSnapshot {
+    const WindowRecord* window;
+    std::vector<ControlSnapshot> controls;  // in tab order
+};
+
+using SkinSnapshot = std::vector<WindowSnapshot>;
+
+// The snapshot of a model: windows and controls in model order, rectangles from the records.
+SkinSnapshot SnapshotOf(const SkinModel& model);
+
+// Header comment lines of every skin file.
+inline constexpr std::u16string_view kMakerWebAddress = u"https://www.brenmor.example/quillo/";
+inline constexpr std::u16string_view kMakerContactAddress = u"quillo@brenmor.example";
+
+enum class WriteResult {
+    Ok,              // both files written
+    SkinFileFailed,  // the skin file could not be written; nothing changed on disk
+    HeaderFailed,    // the skin file is written, Resource.h is not (the message has been shown)
+};
+
+// Writes the skin file at `path` and Resource.h beside it. Each file is written to a temporary
+// file in the target folder and renamed over the target, so a failed save never leaves a
+// truncated file and the old file survives. Images marked to be copied are copied into the
+// target folder (CopyImageToSkinFolder) with bare names looked up in `imageSourceFolder`
+// (by default SkinFolder(), where the skin's images are). When Resource.h cannot be written,
+// "Can't open or create the file %s, or the file is read-only." is shown.
+WriteResult WriteSkinFile(std::u16string_view path, const SkinSnapshot& windows);
+WriteResult WriteSkinFile(std::u16string_view path, const SkinSnapshot& windows,
+                          std::u16string_view imageSourceFolder);
+
+// What the writer would put in the file, as UTF-16 code units (byte-order mark first).
+// `copyImage` is called with each image marked to be copied (none: nothing is copied).
+struct SkinTextStats {
+    // Lines whose value was cut so that the line fits what the reader takes in one line
+    // (a longer line would read back as two and corrupt the section).
+    int cutLines = 0;
+};
+using ImageCopier = std::function<void(std::u16string_view image)>;
+std::u16string SkinFileText(const SkinSnapshot& windows, const ImageCopier& copyImage = {},
+                            SkinTextStats* stats = nullptr);
+// The same as raw UTF-16LE bytes, ready for the file.
+std::string SkinFileBytes(const SkinSnapshot& windows, const ImageCopier& copyImage = {},
+                          SkinTextStats* stats = nullptr);
+
+// Copies `image` into the folder of `savePath` under its own file name, unless a file of that
+// name is already there (never overwritten; a failed copy is ignored), and returns the file
+// name to write. Only the file name part of `image` names the copy, so nothing lands outside
+// that folder. A bare `image` is looked up in `sourceFolder`.
+std::u16string CopyImageToSkinFolder(std::u16string_view image, std::u16string_view savePath,
+                                     std::u16string_view sourceFolder);
+
+// Writes `bytes` to `target` through a temporary file in the same folder and a rename.
+// False when the target exists but is not writable, or anything fails (the target is then
+// untouched and no temporary file is left).
+bool WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes);
+
+}  // namespace skin
