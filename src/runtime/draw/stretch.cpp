@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <vector>
 
@@ -122,6 +123,66 @@ bool DrawnAsCrop(QPainter& dc, const QImage& image, int px, int py, int W, int H
 
 }  // namespace
 
+namespace {
+
+// Where each target coordinate along one axis takes its pixel from, -1 for none. The
+// patches never overlap (the far part lands at or after the repeated band), so the stretch
+// is separable: pixel (X, Y) of the result is source pixel (columns[X], rows[Y]).
+std::vector<int> AxisMap(int n, int size, int point, int strip, bool stretch)
+{
+    std::vector<int> map(std::size_t(n), -1);
+    if (!stretch) {
+        for (int i = 0; i < std::min(n, size); ++i)
+            map[std::size_t(i)] = i;
+        return map;
+    }
+    const int p = std::clamp(point, 0, size - 1);
+    const i64 far = size - p - 1, band = i64(n) - size + 1;
+    const i64 farAt = std::max<i64>(n - far, p);
+    for (int i = 0; i < std::min(p, n); ++i)
+        map[std::size_t(i)] = i;
+    // A strip that does not fit in the image leaves its band empty.
+    if (strip >= 1 && p + i64(strip) <= size)
+        for (i64 i = p; i < std::min<i64>(p + band, n); ++i)
+            map[std::size_t(i)] = int(p + (i - p) % strip);
+    for (i64 i = farAt; i < std::min<i64>(farAt + far, n); ++i)
+        map[std::size_t(i)] = int(p + 1 + (i - farAt));
+    return map;
+}
+
+// Consecutive target columns filled the same way: copied from consecutive source columns,
+// repeated from one column, or left clear.
+struct Segment {
+    int x, length, from;
+    enum Kind { Copy, Repeat, Clear } kind;
+};
+
+std::vector<Segment> Segments(const std::vector<int>& columns)
+{
+    std::vector<Segment> out;
+    for (int x = 0; x < int(columns.size());) {
+        const int from = columns[std::size_t(x)];
+        int end = x + 1;
+        Segment::Kind kind = from < 0 ? Segment::Clear : Segment::Copy;
+        if (from >= 0 && end < int(columns.size()) && columns[std::size_t(end)] == from)
+            kind = Segment::Repeat;
+        while (end < int(columns.size())) {
+            const int next = columns[std::size_t(end)];
+            const bool same = kind == Segment::Clear    ? next < 0
+                              : kind == Segment::Repeat ? next == from
+                                                        : next == from + (end - x);
+            if (!same)
+                break;
+            ++end;
+        }
+        out.push_back({x, end - x, from, kind});
+        x = end;
+    }
+    return out;
+}
+
+}  // namespace
+
 ImagePtr StretchImage(const Image* image, int px, int py, int W, int H, int stripW, int stripH)
 {
     if (!image || !image->isUsable() || W < 1 || H < 1)
@@ -129,16 +190,45 @@ ImagePtr StretchImage(const Image* image, int px, int py, int W, int H, int stri
     QImage out(W, H, QImage::Format_ARGB32_Premultiplied);
     if (out.isNull())
         return nullptr;
-    out.fill(Qt::transparent);
-    {
-        QPainter dc(&out);
-        const QImage& src = image->image();
-        // When both dimensions grow the patches meet without overlapping, so over a clear
-        // surface a plain copy gives the same pixels as blending, only faster.
-        if (W >= src.width() && H >= src.height())
-            dc.setCompositionMode(QPainter::CompositionMode_Source);
-        if (!DrawnAsCrop(dc, src, px, py, W, H))
-            DrawNineTiled(dc, src, px, py, W, H, stripW, stripH);
+    // Opaque RGB32 pixels are already premultiplied ARGB (alpha 0xFF).
+    const QImage& given = image->image();
+    const QImage src = given.format() == QImage::Format_RGB32 || given.format() == QImage::Format_ARGB32_Premultiplied
+                           ? given
+                           : given.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int iw = src.width(), ih = src.height();
+    // Into a clear surface, and written pixel for pixel: drawing each patch through a
+    // painter would give the same result, at several times the cost for a large window.
+    const bool inside = (px >= 0 && px < W) || (py >= 0 && py < H);
+    const bool stretch = !(W <= iw && H <= ih) && inside;
+    const std::vector<int> rows = AxisMap(H, ih, py, stripH, stretch);
+    const std::vector<Segment> segments = Segments(AxisMap(W, iw, px, stripW, stretch));
+    const qsizetype rowBytes = qsizetype(W) * 4;
+    for (int y = 0; y < H; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const int from = rows[std::size_t(y)];
+        if (from < 0) {
+            std::fill(line, line + W, 0u);
+            continue;
+        }
+        if (y > 0 && rows[std::size_t(y) - 1] == from) {
+            std::memcpy(line, out.constScanLine(y - 1), std::size_t(rowBytes));
+            continue;
+        }
+        const auto* source = reinterpret_cast<const QRgb*>(src.constScanLine(from));
+        for (const Segment& seg : segments) {
+            QRgb* to = line + seg.x;
+            switch (seg.kind) {
+            case Segment::Copy:
+                std::memcpy(to, source + seg.from, std::size_t(seg.length) * 4);
+                break;
+            case Segment::Repeat:
+                std::fill(to, to + seg.length, source[seg.from]);
+                break;
+            case Segment::Clear:
+                std::fill(to, to + seg.length, 0u);
+                break;
+            }
+        }
     }
     return std::make_unique<Image>(std::move(out));
 }

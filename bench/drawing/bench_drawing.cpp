@@ -1,0 +1,217 @@
+// Drawing hot paths, each beside a baseline measured in the same run:
+//   StretchImage 427 x 320 -> 1920 x 1080   vs  a plain scaled QPainter::drawImage into a new image
+//   BuildMaskRegions on a 1920 x 1080 base   vs  one plain scanline pass over the same pixels
+//   ApplyMaskRegions for one resize          vs  rescanning the stretched image for its shape
+// The targets: stretch no slower than 1.5 x the plain draw; mask building under 30 ms;
+// one resize under 1 ms.
+#include "runtime/draw/mask.h"
+#include "runtime/draw/stretch.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr draw::ColorRef kMagenta = 0x00FF00FF;
+
+// Artwork with a shape: magenta outside rounded corners, a few holes, a gradient inside.
+QImage Artwork(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(QColor(255, 0, 255));
+    QPainter dc(&image);
+    QLinearGradient gradient(0, 0, w, h);
+    gradient.setColorAt(0, QColor(30, 60, 120));
+    gradient.setColorAt(1, QColor(200, 220, 240));
+    dc.setPen(Qt::NoPen);
+    dc.setBrush(gradient);
+    dc.drawRoundedRect(QRectF(0, 0, w, h), w / 12.0, h / 12.0);
+    dc.setBrush(QColor(255, 0, 255));
+    for (int i = 0; i < 6; ++i)
+        dc.drawEllipse(QPointF(w * (i + 1) / 8.0, h * 0.8), w / 40.0, h / 30.0);
+    return image;
+}
+
+// The demo skin's largest image, when the demo is there; else artwork of its usual size.
+QImage DemoBase(QString* from)
+{
+    const QDir demo(QStringLiteral(QUILLO_SOURCE_DIR "/resources/demo"));
+    QImage best;
+    for (const QFileInfo& info : demo.entryInfoList({"*.bmp", "*.png", "*.jpg"}, QDir::Files)) {
+        QImage image(info.filePath());
+        if (!image.isNull() && qint64(image.width()) * image.height() > qint64(best.width()) * best.height()) {
+            best = image;
+            *from = info.fileName();
+        }
+    }
+    if (best.isNull())
+        *from = QStringLiteral("synthetic 427 x 320");
+    return best.isNull() ? Artwork(427, 320) : best;
+}
+
+const draw::Image& StretchSource()
+{
+    static const draw::Image image(Artwork(427, 320));
+    return image;
+}
+
+void BM_PlainScaledDraw(benchmark::State& state)
+{
+    const QImage& source = StretchSource().image();
+    for (auto _ : state) {
+        QImage out(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        QPainter dc(&out);
+        dc.drawImage(QRect(0, 0, 1920, 1080), source);
+        dc.end();
+        benchmark::DoNotOptimize(out.constBits());
+    }
+}
+BENCHMARK(BM_PlainScaledDraw)->Unit(benchmark::kMillisecond);
+
+void BM_StretchImage(benchmark::State& state)
+{
+    for (auto _ : state) {
+        draw::ImagePtr out = draw::StretchImage(&StretchSource(), 200, 150, 1920, 1080, 1, 1);
+        benchmark::DoNotOptimize(out->image().constBits());
+    }
+}
+BENCHMARK(BM_StretchImage)->Unit(benchmark::kMillisecond);
+
+const draw::Image& LargeBase()
+{
+    static const draw::Image image(Artwork(1920, 1080));
+    return image;
+}
+
+void BM_PlainScanlinePass(benchmark::State& state)
+{
+    const QImage& image = LargeBase().image();
+    for (auto _ : state) {
+        long masked = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                masked += (line[x] & 0xFFFFFF) == 0xFF00FF;
+        }
+        benchmark::DoNotOptimize(masked);
+    }
+}
+BENCHMARK(BM_PlainScanlinePass)->Unit(benchmark::kMillisecond);
+
+void BM_BuildMaskRegions(benchmark::State& state)
+{
+    for (auto _ : state) {
+        draw::MaskRegionSet set = draw::BuildMaskRegions(&LargeBase(), 960, 540, kMagenta);
+        benchmark::DoNotOptimize(set.topLeft.rectCount());
+    }
+}
+BENCHMARK(BM_BuildMaskRegions)->Unit(benchmark::kMillisecond);
+
+struct Demo {
+    draw::Image base{QImage()};
+    QString from;
+    int px = 0, py = 0;
+    draw::MaskRegionSet set;
+};
+
+Demo& DemoSkin()
+{
+    static Demo demo = [] {
+        Demo d;
+        d.base = draw::Image(DemoBase(&d.from));
+        d.px = d.base.width() / 2;
+        d.py = d.base.height() / 2;
+        d.set = draw::BuildMaskRegions(&d.base, d.px, d.py, kMagenta);
+        return d;
+    }();
+    return demo;
+}
+
+void BM_RescanShapeOnResize(benchmark::State& state)
+{
+    Demo& d = DemoSkin();
+    const int W = d.base.width() + 173, H = d.base.height() + 91;
+    draw::ImagePtr stretched = draw::StretchImage(&d.base, d.px, d.py, W, H, 1, 1);
+    for (auto _ : state) {
+        auto region = draw::RegionFromImage(stretched.get(), QSize(W, H), kMagenta);
+        benchmark::DoNotOptimize(region->rectCount());
+    }
+}
+BENCHMARK(BM_RescanShapeOnResize)->Unit(benchmark::kMicrosecond);
+
+void BM_ApplyMaskRegions(benchmark::State& state)
+{
+    Demo& d = DemoSkin();
+    QWidget window;
+    int step = 0;
+    for (auto _ : state) {
+        const int W = d.base.width() + 100 + (step++ % 97), H = d.base.height() + 50 + (step % 53);
+        window.resize(W, H);
+        draw::ApplyMaskRegions(&window, d.set, W, H, d.base.width(), d.base.height(), d.px, d.py);
+        benchmark::DoNotOptimize(window.mask().rectCount());
+    }
+}
+BENCHMARK(BM_ApplyMaskRegions)->Unit(benchmark::kMicrosecond);
+
+// Keeps each benchmark's time per iteration (ms) for the ratio table.
+class Collector : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (!run.error_occurred && run.iterations > 0)
+                ms[run.benchmark_name()] = run.GetAdjustedRealTime() *
+                                           (run.time_unit == benchmark::kMicrosecond ? 1e-3 : 1.0);
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> ms;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+
+    const auto& ms = collector.ms;
+    const auto line = [&](const char* what, const char* name, const char* base, double targetRatio,
+                          double targetMs) {
+        if (!ms.count(name) || !ms.count(base))
+            return;
+        const double t = ms.at(name), b = ms.at(base), ratio = t / b;
+        std::printf("%-34s %9.3f ms  baseline %9.3f ms  ratio %6.2f", what, t, b, ratio);
+        bool ok = true;
+        if (targetRatio > 0) {
+            std::printf("  (target ratio <= %.2f)", targetRatio);
+            ok = ok && ratio <= targetRatio;
+        }
+        if (targetMs > 0) {
+            std::printf("  (target < %.0f ms)", targetMs);
+            ok = ok && t < targetMs;
+        }
+        std::printf("  %s\n", ok ? "met" : "MISSED");
+    };
+    std::printf("\n");
+    line("StretchImage 427x320 -> 1920x1080", "BM_StretchImage", "BM_PlainScaledDraw", 1.5, 0);
+    line("BuildMaskRegions 1920x1080", "BM_BuildMaskRegions", "BM_PlainScanlinePass", 0, 30);
+    line("ApplyMaskRegions one resize", "BM_ApplyMaskRegions", "BM_RescanShapeOnResize", 0, 1);
+    std::printf("(resize measured on %s)\n", qPrintable(DemoSkin().from));
+    benchmark::Shutdown();
+    return 0;
+}
