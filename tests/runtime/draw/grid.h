@@ -1,7 +1,8 @@
 #pragma once
 // Small hand-made images written as rows of letters, one letter per pixel, so a test shows
 // the picture it expects. Letters a-z are distinct opaque colours; '#' is the mask colour
-// magenta; '1', '2', '3' are magenta one unit off in red, green and blue; '.' is clear.
+// magenta; '1', '2', '3' are magenta one unit off in red, green and blue; '_' is white;
+// '.' is clear.
 
 #include "runtime/draw/image.h"
 
@@ -24,6 +25,7 @@ inline QRgb ColourOf(char c)
     case '1': return qRgb(254, 0, 255);
     case '2': return qRgb(255, 1, 255);
     case '3': return qRgb(255, 0, 254);
+    case '_': return qRgb(255, 255, 255);
     case '.': return 0;
     default: break;
     }
@@ -37,7 +39,7 @@ inline char LetterOf(QRgb px)
         return '.';
     if (qAlpha(px) != 255)
         return '?';
-    for (char c : std::string("#123abcdefghijklmnopqrstuvwxyz"))
+    for (char c : std::string("#123_abcdefghijklmnopqrstuvwxyz"))
         if ((ColourOf(c) & 0xFFFFFF) == (px & 0xFFFFFF))
             return c;
     return '?';
