@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
@@ -119,6 +120,23 @@ std::optional<QFont> PromptFont(QWidget* parent, const QFont& initial)
     return f;
 }
 
+int ExecDialog(QDialog& dialog)
+{
+    if (g_handler)
+        return g_handler->runDialog(dialog);
+    return dialog.exec();
+}
+
+std::optional<QString> PromptPictureFile(QWidget*, const QString& skinFilePath,
+                                         const std::function<std::optional<QString>()>& showDialog)
+{
+    if (g_handler)
+        return g_handler->pictureFile(skinFilePath);
+    return showDialog ? showDialog() : std::nullopt;
+}
+
+int PromptHandler::runDialog(QDialog&) { return QDialog::Rejected; }
+
 ScriptedPrompts::ScriptedPrompts() : previous_(SetPromptHandler(this)) {}
 
 ScriptedPrompts::~ScriptedPrompts() { SetPromptHandler(previous_); }
@@ -156,5 +174,26 @@ std::optional<QString> ScriptedPrompts::folder(const QString& title, const QStri
 std::optional<QColor> ScriptedPrompts::color(const QColor&) { return takeFront(colors); }
 
 std::optional<QFont> ScriptedPrompts::font(const QFont&) { return takeFront(fonts); }
+
+int ScriptedPrompts::runDialog(QDialog& dialog)
+{
+    if (dialogs.empty())
+        return QDialog::Rejected;
+    std::function<void(QDialog&)> driver = std::move(dialogs.front());
+    dialogs.pop_front();
+    dialog.setResult(QDialog::Rejected);
+    dialog.show();
+    driver(dialog);
+    // A driver that pressed nothing leaves the dialog open: that is a Cancel.
+    const int result = dialog.isVisible() ? int(QDialog::Rejected) : dialog.result();
+    dialog.hide();
+    return result;
+}
+
+std::optional<QString> ScriptedPrompts::pictureFile(const QString& skinFilePath)
+{
+    pictureRequests << skinFilePath;
+    return takeFront(files);
+}
 
 }  // namespace platform

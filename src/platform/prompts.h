@@ -8,8 +8,10 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
+class QDialog;
 class QWidget;
 
 namespace platform {
@@ -30,6 +32,14 @@ std::optional<QString> PromptFolder(QWidget* parent, const QString& title, const
 std::optional<QColor> PromptColor(QWidget* parent, const QColor& initial);
 std::optional<QFont> PromptFont(QWidget* parent, const QFont& initial);
 
+// A dialog of ours, run modally; returns its result code (QDialog::Accepted on OK). While a
+// handler is installed, the handler drives the dialog instead of the user.
+int ExecDialog(QDialog& dialog);
+// The picture file prompt of the property dialogs: `showDialog` runs the real dialog (it lives
+// with them); while a handler is installed, the handler answers instead.
+std::optional<QString> PromptPictureFile(QWidget* parent, const QString& skinFilePath,
+                                         const std::function<std::optional<QString>()>& showDialog);
+
 // Receives every prompt while installed. The real dialogs are used when none is.
 class PromptHandler {
 public:
@@ -42,6 +52,9 @@ public:
     virtual std::optional<QString> folder(const QString& title, const QString& folder) = 0;
     virtual std::optional<QColor> color(const QColor& initial) = 0;
     virtual std::optional<QFont> font(const QFont& initial) = 0;
+    // Defaults cancel, so that a handler never leaves a modal dialog waiting for a user.
+    virtual int runDialog(QDialog& dialog);
+    virtual std::optional<QString> pictureFile(const QString& skinFilePath) { return std::nullopt; }
 };
 
 // Installs `handler` (nullptr restores the real dialogs); returns the one it replaces.
@@ -63,6 +76,10 @@ public:
     std::deque<std::optional<QString>> files;   // answers to open, save and folder prompts
     std::deque<std::optional<QColor>> colors;
     std::deque<std::optional<QFont>> fonts;
+    QStringList pictureRequests;                // skin file paths of picture prompts; answered from `files`
+    // Drivers of our own dialogs, in order: each gets the shown dialog, works its controls and
+    // presses its buttons. The dialog's result code is the answer; none left gives Rejected.
+    std::deque<std::function<void(QDialog&)>> dialogs;
 
     MessageAnswer message(const QString& text, MessageButtons buttons, MessageIcon icon) override;
     std::optional<QString> openFile(const QString& title, const QString& folder,
@@ -72,6 +89,8 @@ public:
     std::optional<QString> folder(const QString& title, const QString& folder) override;
     std::optional<QColor> color(const QColor& initial) override;
     std::optional<QFont> font(const QFont& initial) override;
+    int runDialog(QDialog& dialog) override;
+    std::optional<QString> pictureFile(const QString& skinFilePath) override;
 
 private:
     PromptHandler* previous_ = nullptr;
