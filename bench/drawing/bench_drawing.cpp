@@ -6,10 +6,9 @@
 // one resize under 1 ms.
 #include "runtime/draw/mask.h"
 #include "runtime/draw/stretch.h"
+#include "skin/reader.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QPainter>
 #include <QWidget>
 
@@ -40,23 +39,6 @@ QImage Artwork(int w, int h)
     for (int i = 0; i < 6; ++i)
         dc.drawEllipse(QPointF(w * (i + 1) / 8.0, h * 0.8), w / 40.0, h / 30.0);
     return image;
-}
-
-// The demo skin's largest image, when the demo is there; else artwork of its usual size.
-QImage DemoBase(QString* from)
-{
-    const QDir demo(QStringLiteral(QUILLO_SOURCE_DIR "/resources/demo"));
-    QImage best;
-    for (const QFileInfo& info : demo.entryInfoList({"*.bmp", "*.png", "*.jpg"}, QDir::Files)) {
-        QImage image(info.filePath());
-        if (!image.isNull() && qint64(image.width()) * image.height() > qint64(best.width()) * best.height()) {
-            best = image;
-            *from = info.fileName();
-        }
-    }
-    if (best.isNull())
-        *from = QStringLiteral("synthetic 427 x 320");
-    return best.isNull() ? Artwork(427, 320) : best;
 }
 
 const draw::Image& StretchSource()
@@ -122,17 +104,36 @@ struct Demo {
     draw::Image base{QImage()};
     QString from;
     int px = 0, py = 0;
+    draw::ColorRef mask = kMagenta;
     draw::MaskRegionSet set;
 };
 
+// The demo skin's main window (its base image, resizing point and mask colour) when the
+// demo is there; else shaped artwork of the same size.
 Demo& DemoSkin()
 {
     static Demo demo = [] {
         Demo d;
-        d.base = draw::Image(DemoBase(&d.from));
-        d.px = d.base.width() / 2;
-        d.py = d.base.height() / 2;
-        d.set = draw::BuildMaskRegions(&d.base, d.px, d.py, kMagenta);
+        const QString folder = QStringLiteral(QUILLO_SOURCE_DIR "/resources/demo/");
+        skin::SkinModel model;
+        const skin::WindowRecord* main = nullptr;
+        if (skin::ReadSkinFileInto(skin::ToFsPath((folder + "Demo.ui").toStdU16String()), model) == 0 &&
+            !model.windows().empty())
+            main = model.windows().front().get();
+        draw::ImagePtr image = main ? draw::LoadSkinImage(folder, QString::fromStdU16String(main->BkNo)) : nullptr;
+        if (image) {
+            d.base = std::move(*image);
+            d.from = QStringLiteral("Demo.ui ") + QString::fromStdU16String(main->IDs);
+            d.px = main->ResizingPtX;
+            d.py = main->ResizingPtY;
+            d.mask = main->MaskColor;
+        } else {
+            d.base = draw::Image(Artwork(427, 320));
+            d.from = QStringLiteral("synthetic 427 x 320 artwork");
+            d.px = 200;
+            d.py = 150;
+        }
+        d.set = draw::BuildMaskRegions(&d.base, d.px, d.py, d.mask);
         return d;
     }();
     return demo;
@@ -144,7 +145,7 @@ void BM_RescanShapeOnResize(benchmark::State& state)
     const int W = d.base.width() + 173, H = d.base.height() + 91;
     draw::ImagePtr stretched = draw::StretchImage(&d.base, d.px, d.py, W, H, 1, 1);
     for (auto _ : state) {
-        auto region = draw::RegionFromImage(stretched.get(), QSize(W, H), kMagenta);
+        auto region = draw::RegionFromImage(stretched.get(), QSize(W, H), d.mask);
         benchmark::DoNotOptimize(region->rectCount());
     }
 }

@@ -167,6 +167,19 @@ INSTANTIATE_TEST_SUITE_P(
         AtCase{"FarPointClamped", 9, 9, 5, 4, {"zzzzzzz", "zabcccz", "zdefffz", "zghiiiz", "zghiiiz", "zzzzzzz"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(DrawStretchedAt, ScaledOnePixelStripsRepeatExactlyOnLargeSurfaces)
+{
+    ImagePtr image = MakeSkinImage({"abcde", "fghij", "klmno", "pqrst"});
+    const int W = 613, H = 389;
+    ImagePtr expected = StretchImage(image.get(), 3, 2, W, H, 1, 1);
+    QImage surface(W + 7, H + 5, QImage::Format_ARGB32_Premultiplied);
+    surface.fill(Qt::transparent);
+    QPainter dc(&surface);
+    EXPECT_EQ(DrawStretchedAt(&dc, 7, 5, W, H, image.get(), 3, 2, 1, 1), 0);
+    dc.end();
+    EXPECT_TRUE(surface.copy(7, 5, W, H) == expected->image());
+}
+
 TEST(DrawStretchedAt, DiffersFromStretchImageWhenOnlyWidthGrows)
 {
     EXPECT_EQ(Stretched(kNine, 1, 1, 5, 2), (Grid{"abbbc", "ghhhi"}));
