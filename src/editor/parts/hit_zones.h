@@ -32,6 +32,17 @@ Qt::CursorShape CursorForZone(HitZone zone, bool arrowTool);
 // stops at the opposite one, so width and height never go below 0.
 QRect DragGeometry(const QRect& start, HitZone zone, QPoint delta);
 
+// A drag in progress on an item: where it was pressed (global pixels), in which zone, and the
+// item's geometry then. Every mouse move places the item anew from these, so rounding never
+// accumulates.
+struct ItemDrag {
+    HitZone zone = HitZone::None;
+    QPoint pressGlobal;
+    QRect start;
+
+    QRect GeometryAt(QPoint global) const { return DragGeometry(start, zone, global - pressGlobal); }
+};
+
 // Which arrow a key is, if any.
 enum class Arrow { Left, Up, Right, Down };
 std::optional<Arrow> ArrowOfKey(int qtKey);

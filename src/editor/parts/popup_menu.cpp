@@ -1,29 +1,29 @@
-#include "editor/parts/modal.h"
+#include "editor/parts/popup_menu.h"
 
-#include <QDialog>
+#include <QMenu>
 
 namespace editor {
 
 namespace {
-ModalDriver& Driver()
+MenuDriver& Driver()
 {
-    static ModalDriver driver;
+    static MenuDriver driver;
     return driver;
 }
 }  // namespace
 
-int RunModal(QDialog& dialog)
+QAction* RunPopupMenu(QMenu& menu, QPoint globalPos)
 {
     if (Driver())
-        return Driver()(dialog);
-    return dialog.exec();
+        return Driver()(menu, globalPos);
+    return menu.exec(globalPos);
 }
 
-ScopedModalDriver::ScopedModalDriver(ModalDriver driver) : previous_(std::move(Driver()))
+ScopedMenuDriver::ScopedMenuDriver(MenuDriver driver) : previous_(std::move(Driver()))
 {
     Driver() = std::move(driver);
 }
 
-ScopedModalDriver::~ScopedModalDriver() { Driver() = std::move(previous_); }
+ScopedMenuDriver::~ScopedMenuDriver() { Driver() = std::move(previous_); }
 
 }  // namespace editor

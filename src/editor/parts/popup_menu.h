@@ -1,28 +1,32 @@
 #pragma once
-// Runs the editor's own modal dialogs (tab order, ...). Tests install a driver that works
-// the dialog and returns its result instead of waiting in a modal loop.
+// Runs the editor's popup menus. Tests install a driver that picks an action (or none)
+// instead of waiting in the menu's own loop.
+
+#include <QPoint>
 
 #include <functional>
 
-class QDialog;
+class QAction;
+class QMenu;
 
 namespace editor {
 
-using ModalDriver = std::function<int(QDialog&)>;
+using MenuDriver = std::function<QAction*(QMenu& menu, QPoint globalPos)>;
 
-// exec() unless a driver is installed; then the driver's answer (QDialog::Accepted / Rejected).
-int RunModal(QDialog& dialog);
+// The action chosen from `menu` shown at `globalPos`, or null; the driver answers while one
+// is installed.
+QAction* RunPopupMenu(QMenu& menu, QPoint globalPos);
 
 // Installs `driver` for its lifetime and puts back the one before.
-class ScopedModalDriver {
+class ScopedMenuDriver {
 public:
-    explicit ScopedModalDriver(ModalDriver driver);
-    ~ScopedModalDriver();
-    ScopedModalDriver(const ScopedModalDriver&) = delete;
-    ScopedModalDriver& operator=(const ScopedModalDriver&) = delete;
+    explicit ScopedMenuDriver(MenuDriver driver);
+    ~ScopedMenuDriver();
+    ScopedMenuDriver(const ScopedMenuDriver&) = delete;
+    ScopedMenuDriver& operator=(const ScopedMenuDriver&) = delete;
 
 private:
-    ModalDriver previous_;
+    MenuDriver previous_;
 };
 
 }  // namespace editor

@@ -105,7 +105,7 @@ void CTabOrderDlg::SetRows(const std::vector<editor::TabOrderRow>& rows)
     list_->clear();
     for (int i = 0; i < int(rows.size()); ++i) {
         auto* item = new QTreeWidgetItem(
-            {editor::TypeTextOf(rows[i].kind), rows[i].idName, QString::number(i)});
+            {rows[i].kind ? editor::TypeTextOf(*rows[i].kind) : QString(), rows[i].idName, QString::number(i)});
         item->setData(0, kOldIndexRole, i);
         list_->insertTopLevelItem(i, item);
     }

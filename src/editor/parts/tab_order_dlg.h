@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QPushButton;
@@ -18,7 +19,7 @@ namespace editor {
 QString TypeTextOf(skin::ControlKind kind);
 
 struct TabOrderRow {
-    skin::ControlKind kind;
+    std::optional<skin::ControlKind> kind;  // none: no type text
     QString idName;
 };
 

@@ -1,4 +1,3 @@
-#include "editor/parts/modal.h"
 #include "editor/parts/tab_order_dlg.h"
 
 #include <QHeaderView>
@@ -94,24 +93,12 @@ TEST_F(TabOrderDialog, MovingKeepsTheOldIndexesAndTheSelectionFollowsTheRow)
     EXPECT_EQ(dlg.NewOrder(), std::vector<int>({2, 1, 0}));
 }
 
-TEST_F(TabOrderDialog, OkAndCancelThroughTheModalDriver)
+TEST_F(TabOrderDialog, OkAcceptsAndCancelRejects)
 {
-    {
-        editor::ScopedModalDriver driver([&](QDialog& d) {
-            Select(2);
-            Button(1079)->click();
-            Button(2)->click();
-            return d.result();
-        });
-        EXPECT_EQ(editor::RunModal(dlg), QDialog::Rejected);
-    }
-    {
-        editor::ScopedModalDriver driver([&](QDialog& d) {
-            Button(1)->click();
-            return d.result();
-        });
-        EXPECT_EQ(editor::RunModal(dlg), QDialog::Accepted);
-    }
+    Button(2)->click();
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    Button(1)->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }
 
 TEST(TabOrderDialogEmpty, AWindowWithoutControlsShowsAnEmptyList)
