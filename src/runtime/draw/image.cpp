@@ -1,6 +1,7 @@
 #include "runtime/draw/image.h"
 
 #include "runtime/draw/pixels.h"
+#include "skin/paths.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -59,6 +60,11 @@ ImagePtr LoadImageFile(const QString& path)
 ImagePtr LoadSkinImage(const QString& skinFolder, const QString& name)
 {
     return LoadImageFile(skinFolder + name);
+}
+
+ImagePtr LoadSkinImage(const QString& name)
+{
+    return LoadSkinImage(QString::fromStdU16String(skin::SkinFolder()), name);
 }
 
 ImagePtr CutImage(const Image* image, int x, int y, int w, int h)

@@ -77,6 +77,8 @@ ImagePtr LoadImageFile(const QString& path);
 
 // The skin folder (ending in a separator) followed by the bare name stored in the skin.
 ImagePtr LoadSkinImage(const QString& skinFolder, const QString& name);
+// The same in the folder of the skin file last read (where every image of the skin lies).
+ImagePtr LoadSkinImage(const QString& name);
 
 // A copy of the rectangle, pixel format kept; none when the image is none or unusable or
 // the rectangle is empty or not wholly inside the image (the status goes on the source).

@@ -1,6 +1,7 @@
 #include "grid.h"
 
 #include "runtime/draw/image.h"
+#include "skin/paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +68,11 @@ TEST_F(ImageFiles, EveryFailureGivesNone)
         EXPECT_EQ(LoadImageFile(path), nullptr) << path.toStdString();
     EXPECT_TRUE(LoadSkinImage(folder(), "real.bmp"));
     EXPECT_FALSE(LoadSkinImage(folder(), ""));
+    // Bare names are looked up beside the skin file last read.
+    skin::SetSkinFilePathOnly((folder() + "Demo.ui").toStdU16String());
+    EXPECT_TRUE(LoadSkinImage("real.bmp"));
+    EXPECT_FALSE(LoadSkinImage(""));
+    skin::SetSkinFilePathOnly(u"");
 }
 
 TEST_F(ImageFiles, ObjectMadeFromAFileThatFailsExistsButDrawsNothing)
