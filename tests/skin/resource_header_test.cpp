@@ -1,0 +1,120 @@
+#include "skin/resource_header.h"
+
+#include "skin/paths.h"
+#include "skin_test_util.h"
+
+#include <gtest/gtest.h>
+
+using namespace skin;
+using skintest::TempDir;
+
+TEST(ResourceHeader, NumbersStartInColumn40)
+{
+    struct Case {
+        std::u16string name;
+        std::string line;
+    } cases[] = {
+        {u"IDW_MAIN", "#define IDW_MAIN                       1000"},
+        {std::u16string(30, u'N'), "#define " + std::string(30, 'N') + " 1000"},   // 38 + 1 pad = 39
+        {std::u16string(31, u'N'), "#define " + std::string(31, 'N') + " 1000"},   // 39 already: one space
+        {std::u16string(45, u'N'), "#define " + std::string(45, 'N') + " 1000"},
+        {u"A", "#define A                              1000"},
+    };
+    for (const Case& c : cases) {
+        const std::string line = ResourceDefineLine(c.name, 1000);
+        EXPECT_EQ(line, c.line);
+        if (c.name.size() < 31)
+            EXPECT_EQ(line.find("1000"), kResourceNumberColumn - 1);
+    }
+}
+
+TEST(ResourceHeader, OneLinePerDistinctNameInTreeAndTabOrder)
+{
+    WindowRecord w1, w2;
+    w1.IDs = u"IDW_MAIN";
+    w2.IDs = u"IDW_SECOND";
+    std::vector<std::unique_ptr<ControlRecord>> r;
+    for (const char16_t* id : {u"IDC_A", u"IDC_B", u"IDC_A", u"IDW_MAIN", u"IDC_C", u"idc_c"}) {
+        r.push_back(CreateDefaultRecord(ControlKind::Static));
+        r.back()->IDs = id;
+    }
+    SkinSnapshot snap = {
+        WindowSnapshot{&w1, {{ControlKind::Static, r[0].get(), {}}, {ControlKind::Static, r[1].get(), {}},
+                             {ControlKind::Static, r[2].get(), {}}}},
+        WindowSnapshot{&w2, {{ControlKind::Static, r[3].get(), {}}, {ControlKind::Static, r[4].get(), {}},
+                             {ControlKind::Static, r[5].get(), {}}}},
+    };
+    std::string expected = "//WARNING: DO NOT EDIT OR DELETE THIS HEADER FILE!\r\n\r\n#pragma once\r\n\r\n";
+    int n = 1000;
+    for (const char16_t* name : {u"IDW_MAIN", u"IDC_A", u"IDC_B", u"IDW_SECOND", u"IDC_C", u"idc_c"})
+        expected += ResourceDefineLine(name, n++) + "\r\n";
+    EXPECT_EQ(ResourceHeaderText(snap), expected);
+    EXPECT_EQ(ResourceHeaderText({}), "//WARNING: DO NOT EDIT OR DELETE THIS HEADER FILE!\r\n\r\n#pragma once\r\n\r\n");
+}
+
+TEST(ResourceHeader, ANameCannotStartALineOfItsOwn)
+{
+    EXPECT_EQ(ResourceDefineLine(u"IDC_X\r#include <evil>", 1000), ResourceDefineLine(u"IDC_X", 1000));
+    EXPECT_EQ(ResourceDefineLine(u"IDC_Y\nint x;", 1001), ResourceDefineLine(u"IDC_Y", 1001));
+}
+
+namespace {
+
+class HeaderLookup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        skintest::WriteBytes(dir / "Resource.h",
+                             "//WARNING: DO NOT EDIT OR DELETE THIS HEADER FILE!\r\n\r\n#pragma once\r\n\r\n"
+                             "#define IDC_BTN_10                     1010\r\n"
+                             "#define IDC_BTN_1                      1001\r\n"
+                             "   #define\tIDC_TAB\t\t1002  \r\n"
+                             "#defineIDC_GLUED 1003\r\n"
+                             "#define IDC_BTN_1                      1999\r\n"
+                             "// #define IDC_COMMENTED 1004\r\n"
+                             "#define IDC_LAST 1005");
+        SetResourceHeaderPath(skintest::U16(dir / "Resource.h"));
+    }
+    TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(HeaderLookup, ResourceIdOfMatchesTheWholeName)
+{
+    struct Case {
+        std::u16string_view name;
+        int id;
+    } cases[] = {
+        {u"IDC_BTN_1", 1001},  // not the IDC_BTN_10 line, and the first of two lines
+        {u"IDC_BTN_10", 1010},
+        {u"IDC_BTN", 0},
+        {u"IDC_TAB", 1002},
+        {u"IDC_GLUED", 1003},
+        {u"IDC_COMMENTED", 0},
+        {u"IDC_LAST", 1005},  // the last line has no line end
+        {u"idc_btn_1", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ResourceIdOf(c.name), c.id) << ToUtf8(c.name);
+}
+
+TEST_F(HeaderLookup, ResourceNameOfFindsTheNameByItsNumber)
+{
+    EXPECT_EQ(ResourceNameOf(1010), u"IDC_BTN_10");
+    EXPECT_EQ(ResourceNameOf(1001), u"IDC_BTN_1");
+    EXPECT_EQ(ResourceNameOf(1002), u"");  // its number follows a tab, not a space
+    EXPECT_EQ(ResourceNameOf(1005), u"IDC_LAST");
+    EXPECT_EQ(ResourceNameOf(1004), u"#define") << "the line's second word";
+    EXPECT_EQ(ResourceNameOf(7), u"");
+}
+
+TEST(HeaderLookupMissing, ReportsTheHeaderCannotBeOpened)
+{
+    TempDir dir;
+    SetResourceHeaderPath(skintest::U16(dir / "Resource.h"));
+    EXPECT_EQ(ResourceIdOf(u"IDW_MAIN"), -1);
+    EXPECT_EQ(ResourceNameOf(1000), u"");
+    SetResourceHeaderPath(skintest::U16(dir.path()));
+    EXPECT_EQ(ResourceIdOf(u"IDW_MAIN"), -1);
+}
