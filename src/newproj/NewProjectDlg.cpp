@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace newproj {
@@ -138,7 +139,8 @@ void CNewProjectDlg::OnBrowse()
 {
     // What was typed or checked before the pick is kept: taken into the stored values first.
     TakeFromControls();
-    const std::optional<QString> folder = platform::PromptFolder(this, QStringLiteral("Browse"), QString());
+    const std::optional<QString> folder = platform::PromptFolder(
+        this, QStringLiteral("Browse"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
     if (!folder || folder->isEmpty())
         return;
     m_strLocation = *folder;
