@@ -11,11 +11,6 @@ namespace {
 
 using skin::StateSuffix;
 
-bool SpecifiesImages(const skin::ControlRecord& r)
-{
-    return static_cast<const skin::ButtonRecordBase&>(r).IsSpecifyImages != 0;
-}
-
 // The four state images BkN..BkD, kept as bare names, copied only while IsSpecifyImages is
 // on; their boxes are enabled only while it is ticked, their buttons always.
 void StateImages(PropertyDialog& d, const QString& switchLabel)
@@ -33,7 +28,7 @@ void StateImages(PropertyDialog& d, const QString& switchLabel)
     for (const Img& i : kImages) {
         Row r = d.image(i.id, QString::fromLatin1(i.label), i.key, i.button, ImagePath::BareName, 0,
                         QStringLiteral("Browser"));
-        r.copyIf(&SpecifiesImages);
+        r.copyIf(d.whileFlag("IsSpecifyImages"));
         boxes.push_back(r.edit());
     }
     d.enables(specify, boxes);

@@ -589,29 +589,24 @@ void PropertyDialog::stateText(skin::StateSuffix state)
     Binding& colour = bind(ids.color, colorKey.c_str(), nullptr, kNone);
     row->font = static_cast<skin::LogFont*>(font.value);
     row->colour = static_cast<skin::Colour*>(colour.value);
-    if (state != skin::StateSuffix::N) {
-        row->sameFont = check(ids.sameFont, QStringLiteral("Same Normal Font"), sameFontKey.c_str()).checkBox();
-        row->sameFontFlag = &bindings_.back()->intValue();
-        // The state's own font travels only while it is not tied to the normal one.
-        const auto flagAt = bindings_.back()->at;
-        font.copyIf = [flagAt](const skin::ControlRecord& r) {
-            return *static_cast<int*>(flagAt(const_cast<skin::ControlRecord&>(r))) == 0;
-        };
-    }
-    row->fontButton = new QPushButton(QStringLiteral("Font..."));
-    newControl(row->fontButton, ids.font);
-    addCell(row->fontButton);
-    if (state != skin::StateSuffix::N) {
-        row->sameColor = check(ids.sameColor, QStringLiteral("Same Normal Color"), sameColorKey.c_str()).checkBox();
-        row->sameColorFlag = &bindings_.back()->intValue();
-        const auto flagAt = bindings_.back()->at;
-        colour.copyIf = [flagAt](const skin::ControlRecord& r) {
-            return *static_cast<int*>(flagAt(const_cast<skin::ControlRecord&>(r))) == 0;
-        };
-    }
-    row->colorButton = new QPushButton(QStringLiteral("Color..."));
-    newControl(row->colorButton, ids.color);
-    addCell(row->colorButton);
+    // A "same" box and the button it disables; the state's own value travels only while the
+    // box is off.
+    const auto sameAndButton = [&](int sameId, const char* sameLabel, const std::string& sameKey, Binding& own,
+                                   QCheckBox*& box, int*& flag, QPushButton*& button, int buttonId,
+                                   const char* buttonText) {
+        if (state != skin::StateSuffix::N) {
+            box = check(sameId, QString::fromLatin1(sameLabel), sameKey.c_str()).checkBox();
+            flag = &bindings_.back()->intValue();
+            own.copyIf = whileFlag(sameKey.c_str(), false);
+        }
+        button = new QPushButton(QString::fromLatin1(buttonText));
+        newControl(button, buttonId);
+        addCell(button);
+    };
+    sameAndButton(ids.sameFont, "Same Normal Font", sameFontKey, font, row->sameFont, row->sameFontFlag,
+                  row->fontButton, ids.font, "Font...");
+    sameAndButton(ids.sameColor, "Same Normal Color", sameColorKey, colour, row->sameColor, row->sameColorFlag,
+                  row->colorButton, ids.color, "Color...");
 
     StateRow* r = row.get();
     connect(r->fontButton, &QPushButton::clicked, this, [this, r] {
@@ -653,6 +648,19 @@ void PropertyDialog::updateStateRows()
 }
 
 // --- rules and hooks ---
+
+CopyCondition PropertyDialog::whileFlag(Field flag, bool on)
+{
+    // Resolved like a binding, without becoming one.
+    Binding& probe = bind(0, std::move(flag), nullptr, kNone);
+    auto at = probe.at;
+    bindings_.pop_back();
+    if (!at)
+        throw std::logic_error("a copying condition needs a record field");
+    return [at, on](const skin::ControlRecord& r) {
+        return (*static_cast<int*>(at(const_cast<skin::ControlRecord&>(r))) != 0) == on;
+    };
+}
 
 void PropertyDialog::enables(QCheckBox* box, std::vector<QWidget*> targets)
 {

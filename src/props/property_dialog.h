@@ -200,6 +200,8 @@ public:
     void stateText(skin::StateSuffix state);
 
     // --- rules and hooks ---
+    // A copying condition for Row::copyIf: the record's flag `flag` is set (`on`) or clear.
+    CopyCondition whileFlag(Field flag, bool on = true);
     // `box` enables `targets` while ticked: applied when the dialog opens and on every click,
     // after reading the fields.
     void enables(QCheckBox* box, std::vector<QWidget*> targets);
