@@ -1,0 +1,90 @@
+#include "runtime/controls/control_factory.h"
+
+#include "runtime/controls/placeholder.h"
+#include "runtime/controls/skin_button.h"
+#include "runtime/controls/skin_combo.h"
+#include "runtime/controls/skin_edit.h"
+#include "runtime/controls/skin_static.h"
+
+#include <array>
+
+namespace runtime {
+
+namespace {
+
+using skin::ControlKind;
+
+template <ControlKind K>
+QWidget* CreatePlaceholderOf(const skin::ControlRecord& record, const CreateContext& ctx)
+{
+    return CreateSkinPlaceholder(record, ctx, K);
+}
+
+template <ControlKind K>
+constexpr ControlCreation Placeholder(unsigned images)
+{
+    return {K, images, &CreatePlaceholderOf<K>, true};
+}
+
+// The images column is what each kind's creation takes from the window, whether or not its
+// skin control exists yet.
+constexpr std::array<ControlCreation, skin::kControlKindCount> kTable = {{
+    {ControlKind::PushButton, kUsesAll, &CreateSkinPushButton, false},
+    {ControlKind::Check, kUsesAll, &CreateSkinCheckBox, false},
+    {ControlKind::Radio, kUsesAll, &CreateSkinRadioButton, false},
+    {ControlKind::Static, kUsesNormalDisabled, &CreateSkinStatic, false},
+    {ControlKind::Edit, kUsesAll, &CreateSkinEdit, false},
+    {ControlKind::ComboBox, kUsesAll, &CreateSkinComboBox, false},
+    Placeholder<ControlKind::Spin>(kUsesAll),
+    Placeholder<ControlKind::Slider>(kUsesAll),
+    Placeholder<ControlKind::Progress>(kUsesAll),
+    Placeholder<ControlKind::HotKey>(kUsesAll),
+    Placeholder<ControlKind::IpAddress>(kUsesAll),
+    Placeholder<ControlKind::SliderEx>(kUsesAll),
+    Placeholder<ControlKind::ListCtrl>(kUsesNormalDisabled),
+    Placeholder<ControlKind::TreeCtrl>(kUsesAll),
+    Placeholder<ControlKind::ScrollBarEx>(kUsesAll),
+    Placeholder<ControlKind::Thumbnail>(kUsesNormalDisabled),
+    Placeholder<ControlKind::TreeList>(kUsesNormalDisabled),
+    Placeholder<ControlKind::RichEdit>(kUsesAll),
+    Placeholder<ControlKind::HtmlCtrl>(kUsesNone),
+}};
+
+constexpr bool InKindOrder()
+{
+    for (std::size_t i = 0; i < kTable.size(); ++i)
+        if (static_cast<std::size_t>(kTable[i].kind) != i)
+            return false;
+    return true;
+}
+static_assert(InKindOrder(), "the creation table is indexed by ControlKind");
+
+}  // namespace
+
+std::span<const ControlCreation> CreationTable() { return kTable; }
+
+const ControlCreation& CreationOf(skin::ControlKind kind)
+{
+    return kTable[static_cast<std::size_t>(kind)];
+}
+
+StateImages ImagesFor(unsigned use, const StateImages& all)
+{
+    StateImages out;
+    if (use & kUsesNormal) out.normal = all.normal;
+    if (use & kUsesHighlight) out.highlight = all.highlight;
+    if (use & kUsesSelected) out.selected = all.selected;
+    if (use & kUsesDisabled) out.disabled = all.disabled;
+    return out;
+}
+
+QWidget* CreateSkinControl(skin::ControlKind kind, const skin::ControlRecord& record,
+                           QWidget* parent, const StateImages& windowImages,
+                           const QString& skinFolder)
+{
+    const ControlCreation& entry = CreationOf(kind);
+    CreateContext ctx{parent, ImagesFor(entry.images, windowImages), skinFolder};
+    return entry.create(record, ctx);
+}
+
+}  // namespace runtime

@@ -1,0 +1,63 @@
+#pragma once
+// One creation operation per control kind, in one table, so that each kind's skin control
+// replaces its placeholder by changing one entry.
+
+#include "runtime/draw/image.h"
+#include "skin/records.h"
+
+#include <QString>
+
+#include <span>
+
+class QWidget;
+
+namespace runtime {
+
+// The window's state images, lent to a creation operation; a control keeps its own cuts.
+struct StateImages {
+    const draw::Image* normal = nullptr;
+    const draw::Image* highlight = nullptr;
+    const draw::Image* selected = nullptr;
+    const draw::Image* disabled = nullptr;
+};
+
+// Which of the window's state images a kind takes.
+enum ImageUse : unsigned {
+    kUsesNormal = 1u << 0,
+    kUsesHighlight = 1u << 1,
+    kUsesSelected = 1u << 2,
+    kUsesDisabled = 1u << 3,
+    kUsesNone = 0,
+    kUsesNormalDisabled = kUsesNormal | kUsesDisabled,
+    kUsesAll = kUsesNormal | kUsesHighlight | kUsesSelected | kUsesDisabled,
+};
+
+struct CreateContext {
+    QWidget* parent = nullptr;  // the skin window; it owns what is created (Qt parent)
+    StateImages images;         // already reduced to the images the kind takes
+    QString skinFolder;         // ends in a separator; images named by the record live here
+};
+
+// Returns the control, parented to ctx.parent, or null when it cannot be created.
+using CreateControlFn = QWidget* (*)(const skin::ControlRecord& record, const CreateContext& ctx);
+
+struct ControlCreation {
+    skin::ControlKind kind;
+    unsigned images;  // ImageUse bits
+    CreateControlFn create;
+    bool isPlaceholder;  // the kind has no skin control of its own yet
+};
+
+// Every kind, in ControlKind order.
+std::span<const ControlCreation> CreationTable();
+const ControlCreation& CreationOf(skin::ControlKind kind);
+
+// Keeps only the images `use` names.
+StateImages ImagesFor(unsigned use, const StateImages& all);
+
+// Looks the kind up, hands it the images it takes, and creates the control.
+QWidget* CreateSkinControl(skin::ControlKind kind, const skin::ControlRecord& record,
+                           QWidget* parent, const StateImages& windowImages,
+                           const QString& skinFolder);
+
+}  // namespace runtime

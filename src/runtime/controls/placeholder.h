@@ -1,0 +1,33 @@
+#pragma once
+// Stands in for a kind that has no skin control yet: a plain widget of the control's
+// rectangle showing the window's artwork under it, so that windows using the kind can be
+// tested today.
+
+#include "runtime/controls/control_factory.h"
+#include "runtime/draw/image.h"
+
+#include <QWidget>
+
+namespace runtime {
+
+class CSkinPlaceholder : public QWidget {
+    Q_OBJECT
+public:
+    CSkinPlaceholder(skin::ControlKind kind, QWidget* parent = nullptr);
+    ~CSkinPlaceholder() override;
+
+    skin::ControlKind kind() const { return kind_; }
+    void SetImages(draw::ImagePtr normal, draw::ImagePtr disabled);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    skin::ControlKind kind_;
+    draw::ImagePtr images_[2];
+};
+
+QWidget* CreateSkinPlaceholder(const skin::ControlRecord& record, const CreateContext& ctx,
+                               skin::ControlKind kind);
+
+}  // namespace runtime

@@ -1,0 +1,365 @@
+#include "runtime/controls/skin_button.h"
+
+#include "runtime/controls/control_support.h"
+#include "runtime/draw/mask.h"
+#include "runtime/draw/skin_text.h"
+#include "runtime/draw/stretch.h"
+
+#include <QButtonGroup>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace runtime {
+
+ButtonState ChooseButtonState(bool enabled, bool leftButtonDown, bool pressed, bool hover)
+{
+    if (!enabled)
+        return kStateD;
+    if (leftButtonDown && pressed)
+        return hover ? kStateS : kStateH;
+    return hover ? kStateH : kStateN;
+}
+
+namespace {
+
+// The mouse message numbers of a button event: down, up, double click.
+int MouseMessage(Qt::MouseButton button, int leftMessage)
+{
+    switch (button) {
+    case Qt::RightButton: return leftMessage + (WM_RBUTTONDOWN - WM_LBUTTONDOWN);
+    case Qt::MiddleButton: return leftMessage + (WM_MBUTTONDOWN - WM_LBUTTONDOWN);
+    default: return leftMessage;
+    }
+}
+
+}  // namespace
+
+CSkinButton::CSkinButton(ButtonKind kind, QWidget* parent) : QAbstractButton(parent), kind_(kind)
+{
+    SetWindowClass(this, "Button");
+    for (auto& set : colors_)
+        set.fill(QColor(0, 0, 0));
+    setCheckable(kind != ButtonKind::Push);
+    // Hover follows the mouse even with no button held.
+    setMouseTracking(true);
+    setAttribute(Qt::WA_Hover, false);
+}
+
+CSkinButton::~CSkinButton() = default;
+
+void CSkinButton::SetFonts(const Fonts& fonts)
+{
+    for (int i = 0; i < 4; ++i)
+        if (fonts[i])
+            fonts_[0][i] = fonts[i];
+}
+
+void CSkinButton::SetCheckedFonts(const Fonts& fonts)
+{
+    for (int i = 0; i < 4; ++i)
+        if (fonts[i])
+            fonts_[1][i] = fonts[i];
+}
+
+void CSkinButton::SetTextColors(const PerState<QColor>& c) { colors_[0] = c; }
+void CSkinButton::SetCheckedTextColors(const PerState<QColor>& c) { colors_[1] = c; }
+void CSkinButton::SetTextOffsetsX(const PerState<int>& o) { offsetsX_[0] = o; }
+void CSkinButton::SetTextOffsetsY(const PerState<int>& o) { offsetsY_[0] = o; }
+void CSkinButton::SetCheckedTextOffsetsX(const PerState<int>& o) { offsetsX_[1] = o; }
+void CSkinButton::SetCheckedTextOffsetsY(const PerState<int>& o) { offsetsY_[1] = o; }
+void CSkinButton::SetHorAlignModes(const PerState<int>& m) { horModes_[0] = m; }
+void CSkinButton::SetCheckedHorAlignModes(const PerState<int>& m) { horModes_[1] = m; }
+void CSkinButton::SetVerAlignModes(const PerState<int>& m) { verModes_[0] = m; }
+void CSkinButton::SetCheckedVerAlignModes(const PerState<int>& m) { verModes_[1] = m; }
+
+void CSkinButton::SetImages(PerState<draw::ImagePtr> images, bool redraw)
+{
+    images_[0] = std::move(images);
+    if (redraw)
+        update();
+}
+
+void CSkinButton::SetCheckedImages(PerState<draw::ImagePtr> images, bool redraw)
+{
+    images_[1] = std::move(images);
+    if (redraw)
+        update();
+}
+
+void CSkinButton::SetToolTip(const QString& text) { setToolTip(text); }
+
+ButtonState CSkinButton::CurrentState() const
+{
+    const bool leftDown = QGuiApplication::mouseButtons() & Qt::LeftButton;
+    return ChooseButtonState(isEnabled(), leftDown, pressed_, hover_);
+}
+
+void CSkinButton::DrawButton(const DrawItemRecord& record)
+{
+    QPainter* p = record.hDC;
+    if (!p)
+        return;
+    // Only the check state 1 counts as checked; the checked set covers images and text.
+    const int set = (isCheckable() && isChecked()) ? 1 : 0;
+    const ButtonState s = CurrentState();
+    const QRect client = record.rcItem;
+    const QPoint point = TranslatedResizingPoint(this);
+    draw::DrawStretched(p, client.width(), client.height(), images_[set][s].get(), point.x(),
+                        point.y(), 1, 1);
+
+    p->save();
+    p->setFont(fonts_[set][s] ? *fonts_[set][s] : font());
+    p->setPen(colors_[set][s]);
+    draw::LayoutSkinText(p, client, text(), multiline_, horModes_[set][s], offsetsX_[set][s],
+                         verModes_[set][s], offsetsY_[set][s], draw::SkinTextKind::Button);
+    p->restore();
+}
+
+void CSkinButton::paintEvent(QPaintEvent*)
+{
+    const qreal dpr = devicePixelRatioF();
+    QImage surface(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    surface.setDevicePixelRatio(dpr);
+    // Where a state has no image the window's artwork shows through.
+    surface.fill(Qt::transparent);
+    {
+        QPainter p(&surface);
+        DrawItemRecord record;
+        record.CtlType = ODT_BUTTON;
+        record.CtlID = ControlIdOf(this);
+        record.hwndItem = this;
+        record.hDC = &p;
+        record.rcItem = rect();
+        ISkinWindow* window = SkinWindowOf(this);
+        if (!window || !window->DrawChild(record.CtlID, record))
+            DrawButton(record);
+    }
+    // The mask (MaskBmp) clips this to the button's shape.
+    QPainter(this).drawImage(0, 0, surface);
+}
+
+bool CSkinButton::hitButton(const QPoint& pos) const
+{
+    const QRegion shape = mask();
+    return shape.isEmpty() ? rect().contains(pos) : shape.contains(pos);
+}
+
+void CSkinButton::ReportMouse(int message, QPoint pos)
+{
+    if (ISkinWindow* window = SkinWindowOf(this))
+        window->ChildMouse(ControlIdOf(this), message, pos);
+}
+
+void CSkinButton::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    ReportMouse(MouseMessage(event->button(), WM_LBUTTONDOWN), pos);
+    if (event->button() == Qt::LeftButton && hitButton(pos)) {
+        pressed_ = true;
+        hover_ = true;
+        repaint();
+    }
+    QAbstractButton::mousePressEvent(event);
+}
+
+void CSkinButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    ReportMouse(MouseMessage(event->button(), WM_LBUTTONDBLCLK), event->position().toPoint());
+    // A double click is a second press to the button.
+    if (event->button() == Qt::LeftButton && hitButton(event->position().toPoint())) {
+        pressed_ = true;
+        hover_ = true;
+        repaint();
+    }
+    QAbstractButton::mousePressEvent(event);
+}
+
+void CSkinButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    ReportMouse(MouseMessage(event->button(), WM_LBUTTONUP), event->position().toPoint());
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = false;
+        hover_ = rect().contains(event->position().toPoint());
+    }
+    QAbstractButton::mouseReleaseEvent(event);
+    update();
+}
+
+void CSkinButton::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    ReportMouse(WM_MOUSEMOVE, pos);
+    if (pressed_) {
+        const bool inside = rect().contains(pos);
+        if (inside != hover_) {
+            hover_ = inside;
+            repaint();
+        }
+    } else if (!hover_) {
+        hover_ = true;
+        repaint();
+    }
+    QAbstractButton::mouseMoveEvent(event);
+}
+
+void CSkinButton::wheelEvent(QWheelEvent* event)
+{
+    ReportMouse(WM_MOUSEWHEEL, event->position().toPoint());
+    QAbstractButton::wheelEvent(event);
+}
+
+void CSkinButton::enterEvent(QEnterEvent* event)
+{
+    hover_ = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void CSkinButton::leaveEvent(QEvent* event)
+{
+    hover_ = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void CSkinButton::focusOutEvent(QFocusEvent* event)
+{
+    pressed_ = false;
+    QAbstractButton::focusOutEvent(event);
+    update();
+}
+
+void CSkinButton::changeEvent(QEvent* event)
+{
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        update();
+}
+
+// ---- creation ----
+
+namespace {
+
+using skin::ButtonRecordBase;
+
+// The radio group a new radio button joins: a radio with IsGroup starts one, every other
+// joins the group of the last radio made on the same window (the first radio starts one).
+// A group belongs to the radio that started it; all of them go with their window.
+QButtonGroup* RadioGroupFor(CSkinButton* radio, bool startsGroup)
+{
+    QWidget* parent = radio->parentWidget();
+    if (!startsGroup) {
+        const QObjectList& siblings = parent->children();
+        for (auto it = siblings.crbegin(); it != siblings.crend(); ++it) {
+            auto* other = qobject_cast<CSkinButton*>(*it);
+            if (other && other != radio && other->kind() == ButtonKind::Radio && other->group())
+                return other->group();
+        }
+    }
+    auto* group = new QButtonGroup(radio);
+    group->setExclusive(true);
+    return group;
+}
+
+struct StateSources {
+    CSkinButton::Fonts fonts;
+    CSkinButton::PerState<QColor> colors;
+};
+
+StateSources SourcesOf(const ButtonRecordBase& r)
+{
+    StateSources s;
+    s.fonts[kStateN] = FontOf(r.FontN);
+    s.fonts[kStateH] = FontOf(r.IsHSameNFont ? r.FontN : r.FontH);
+    s.fonts[kStateS] = FontOf(r.IsSSameNFont ? r.FontN : r.FontS);
+    s.fonts[kStateD] = FontOf(r.IsDSameNFont ? r.FontN : r.FontD);
+    s.colors[kStateN] = ColorOf(r.ColorN);
+    s.colors[kStateH] = ColorOf(r.IsHSameNColor ? r.ColorN : r.ColorH);
+    s.colors[kStateS] = ColorOf(r.IsSSameNColor ? r.ColorN : r.ColorS);
+    s.colors[kStateD] = ColorOf(r.IsDSameNColor ? r.ColorN : r.ColorD);
+    return s;
+}
+
+template <class T> std::array<T, 4> Four(T v) { return {v, v, v, v}; }
+
+CSkinButton* MakeButton(ButtonKind kind, const ButtonRecordBase& r, const CreateContext& ctx)
+{
+    if (!ctx.parent)
+        return nullptr;
+    auto* button = new CSkinButton(kind, ctx.parent);
+    SetControlId(button, ControlIdOf(r));
+    button->setText(ToQString(r.Caption));
+    ApplyCommonStyle(button, r, r.IsTabStop != 0);
+    button->SetMultiline(r.IsMultiline != 0);
+
+    const QRect rect = RectOf(r.Rect);
+    button->SetImages(r.IsSpecifyImages
+                          ? LoadNamedImages(ctx.skinFolder, r.BkN, r.BkH, r.BkS, r.BkD)
+                          : CutStateImages(ctx.images, rect));
+    // The button's own shape is always cut by magenta, whatever the window's mask colour.
+    draw::SetRegionFromMaskBitmap(button, ctx.skinFolder + ToQString(r.MaskBmp),
+                                  skin::MakeColour(255, 0, 255));
+
+    const StateSources sources = SourcesOf(r);
+    button->SetFonts(sources.fonts);
+    button->SetTextColors(sources.colors);
+    button->SetTextOffsetsX(Four(DecimalValue(r.HorAlig)));
+    button->SetTextOffsetsY(Four(DecimalValue(r.VerAlig)));
+    button->SetHorAlignModes(Four(r.HorAlignMode));
+    button->SetVerAlignModes(Four(r.VerAlignMode));
+    if (kind != ButtonKind::Push) {
+        // The checked state looks like the unchecked one of the same state letter, except
+        // for its images.
+        button->SetCheckedFonts(sources.fonts);
+        button->SetCheckedTextColors(sources.colors);
+        button->SetCheckedTextOffsetsX(Four(DecimalValue(r.HorAlig)));
+        button->SetCheckedTextOffsetsY(Four(DecimalValue(r.VerAlig)));
+        button->SetCheckedHorAlignModes(Four(r.HorAlignMode));
+        button->SetCheckedVerAlignModes(Four(r.VerAlignMode));
+    }
+    if (r.UseToolTip)
+        button->SetToolTip(ToQString(r.ToolTips));
+    button->SetTag(ToQString(r.Tag));
+    return button;
+}
+
+void SetCheckedImagesFrom(CSkinButton* button, const skin::CheckRecord& r, const CreateContext& ctx)
+{
+    button->SetCheckedImages(LoadNamedImages(ctx.skinFolder, r.BKCN, r.BKCH, r.BKCS, r.BKCD));
+}
+
+}  // namespace
+
+QWidget* CreateSkinPushButton(const skin::ControlRecord& record, const CreateContext& ctx)
+{
+    const auto& r = static_cast<const skin::PushButtonRecord&>(record);
+    CSkinButton* button = MakeButton(ButtonKind::Push, r, ctx);
+    if (button)
+        button->SetDefaultPushButton(r.IsDefPushButton != 0);
+    return button;
+}
+
+QWidget* CreateSkinCheckBox(const skin::ControlRecord& record, const CreateContext& ctx)
+{
+    const auto& r = static_cast<const skin::CheckRecord&>(record);
+    CSkinButton* button = MakeButton(ButtonKind::Check, r, ctx);
+    if (button)
+        SetCheckedImagesFrom(button, r, ctx);
+    return button;
+}
+
+QWidget* CreateSkinRadioButton(const skin::ControlRecord& record, const CreateContext& ctx)
+{
+    const auto& r = static_cast<const skin::RadioRecord&>(record);
+    CSkinButton* button = MakeButton(ButtonKind::Radio, r, ctx);
+    if (!button)
+        return nullptr;
+    SetCheckedImagesFrom(button, r, ctx);
+    // Arrow keys move within the group as among standard radio buttons.
+    button->setAutoExclusive(true);
+    RadioGroupFor(button, r.IsGroup != 0)->addButton(button);
+    return button;
+}
+
+}  // namespace runtime

@@ -1,0 +1,217 @@
+#include "runtime/controls/skin_edit.h"
+
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+
+namespace runtime {
+
+// ---- CSkinEdit ----
+
+CSkinEdit::CSkinEdit(QWidget* parent) : QLineEdit(parent)
+{
+    SetWindowClass(this, "Edit");
+    connect(this, &QLineEdit::textEdited, this, &CSkinEdit::OnTextEdited);
+}
+
+CSkinEdit::~CSkinEdit() = default;
+
+void CSkinEdit::SetFont(const QFont& font)
+{
+    setFont(font);
+    update();
+}
+
+void CSkinEdit::SetTextOffsets(int x, int y)
+{
+    state_.offsetX = x;
+    state_.offsetY = y;
+    if (alignment() & Qt::AlignRight)
+        setTextMargins(0, 0, x, 0);
+    else
+        setTextMargins(x, 0, 0, 0);
+}
+
+void CSkinEdit::SetImages(std::array<draw::ImagePtr, 4> images)
+{
+    state_.images = std::move(images);
+    update();
+}
+
+void CSkinEdit::SetOwnResizingPoint(QPoint point)
+{
+    state_.useParentResizingPoint = false;
+    state_.ownResizingPoint = point;
+}
+
+void CSkinEdit::SetWidthReduction(int pixels)
+{
+    state_.widthReduction = pixels;
+    resize(width() - pixels, height());
+}
+
+void CSkinEdit::SetTextCase(TextCase textCase)
+{
+    textCase_ = textCase;
+    if (textCase != TextCase::Unchanged)
+        setText(ApplyTextCase(text(), textCase));
+}
+
+QPoint CSkinEdit::ResizingPoint() const
+{
+    return state_.useParentResizingPoint ? TranslatedResizingPoint(this) : state_.ownResizingPoint;
+}
+
+void CSkinEdit::OnTextEdited(const QString& typed)
+{
+    const QString converted = ApplyTextCase(typed, textCase_);
+    if (converted == typed)
+        return;
+    const int cursor = cursorPosition();
+    setText(converted);
+    setCursorPosition(cursor);
+}
+
+// ---- CSkinMultiLineEdit ----
+
+CSkinMultiLineEdit::CSkinMultiLineEdit(QWidget* parent) : QPlainTextEdit(parent)
+{
+    SetWindowClass(this, "Edit");
+    // Tab moves the focus on, as in a dialog.
+    setTabChangesFocus(true);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (textCase_ == TextCase::Unchanged)
+            return;
+        const QString text = toPlainText();
+        const QString converted = ApplyTextCase(text, textCase_);
+        if (converted == text)
+            return;
+        QTextCursor cursor = textCursor();
+        const int position = cursor.position();
+        QSignalBlocker block(this);
+        setPlainText(converted);
+        cursor = textCursor();
+        cursor.setPosition(std::min<int>(position, int(converted.size())));
+        setTextCursor(cursor);
+    });
+}
+
+CSkinMultiLineEdit::~CSkinMultiLineEdit() = default;
+
+void CSkinMultiLineEdit::SetFont(const QFont& font)
+{
+    setFont(font);
+    update();
+}
+
+void CSkinMultiLineEdit::SetTextOffsets(int x, int y)
+{
+    state_.offsetX = x;
+    state_.offsetY = y;
+    UpdateMargins();
+}
+
+void CSkinMultiLineEdit::SetRightAligned(bool on)
+{
+    rightAligned_ = on;
+    UpdateMargins();
+}
+
+void CSkinMultiLineEdit::UpdateMargins()
+{
+    // The formatting rectangle: left (or right, for right-aligned text) and top moved in.
+    setViewportMargins(rightAligned_ ? 0 : state_.offsetX, state_.offsetY,
+                       rightAligned_ ? state_.offsetX : 0, 0);
+}
+
+void CSkinMultiLineEdit::SetImages(std::array<draw::ImagePtr, 4> images)
+{
+    state_.images = std::move(images);
+    update();
+}
+
+void CSkinMultiLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    // Without want-return, Enter belongs to the window (its default button).
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !wantReturn_ && !(event->modifiers() & Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+// ---- creation ----
+
+namespace {
+
+TextCase CaseOf(int upper, int lower)
+{
+    return upper ? TextCase::Upper : lower ? TextCase::Lower : TextCase::Unchanged;
+}
+
+Qt::Alignment EditAlignment(int mode)
+{
+    switch (mode) {
+    case skin::EditTextAlign_Centered: return Qt::AlignHCenter;
+    case skin::EditTextAlign_Right: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+    }
+}
+
+QWidget* CreateSingleLine(const skin::EditRecord& r, const CreateContext& ctx)
+{
+    auto* edit = new CSkinEdit(ctx.parent);
+    SetControlId(edit, ControlIdOf(r));
+    ApplyCommonStyle(edit, r, r.IsTabStop != 0);
+    edit->setAlignment(EditAlignment(r.HorAligMode) | Qt::AlignVCenter);
+    if (r.IsPassword)
+        edit->setEchoMode(QLineEdit::Password);
+    edit->setReadOnly(r.IsReadOnly != 0);
+    if (r.IsNumber)
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    edit->SetTextCase(CaseOf(r.IsUpperCase, r.IsLowerCase));
+    edit->SetFont(FontOf(r.FontN));
+    edit->SetTextOffsets(DecimalValue(r.HorAlig), DecimalValue(r.VerAlig));
+    edit->SetImages(CutStateImages(ctx.images, RectOf(r.Rect)));
+    edit->SetTag(ToQString(r.Tag));
+    return edit;
+}
+
+QWidget* CreateMultiLine(const skin::EditRecord& r, const CreateContext& ctx)
+{
+    auto* edit = new CSkinMultiLineEdit(ctx.parent);
+    SetControlId(edit, ControlIdOf(r));
+    ApplyCommonStyle(edit, r, r.IsTabStop != 0);
+    edit->setHorizontalScrollBarPolicy(r.IsHScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    edit->setVerticalScrollBarPolicy(r.IsVScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // A multi-line edit without horizontal auto-scroll wraps its lines at the edge.
+    edit->setLineWrapMode(r.IsAutoHScroll ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    edit->SetWantReturn(r.IsWantReturn != 0);
+    edit->setReadOnly(r.IsReadOnly != 0);
+    edit->SetTextCase(CaseOf(r.IsUpperCase, r.IsLowerCase));
+    const Qt::Alignment align = EditAlignment(r.HorAligMode);
+    if (align != Qt::AlignLeft) {
+        QTextOption option = edit->document()->defaultTextOption();
+        option.setAlignment(align);
+        edit->document()->setDefaultTextOption(option);
+    }
+    edit->SetRightAligned(align == Qt::AlignRight);
+    edit->SetFont(FontOf(r.FontN));
+    edit->SetTextOffsets(DecimalValue(r.HorAlig), DecimalValue(r.VerAlig));
+    edit->SetImages(CutStateImages(ctx.images, RectOf(r.Rect)));
+    edit->SetTag(ToQString(r.Tag));
+    return edit;
+}
+
+}  // namespace
+
+QWidget* CreateSkinEdit(const skin::ControlRecord& record, const CreateContext& ctx)
+{
+    if (!ctx.parent)
+        return nullptr;
+    const auto& r = static_cast<const skin::EditRecord&>(record);
+    return r.IsMultiline ? CreateMultiLine(r, ctx) : CreateSingleLine(r, ctx);
+}
+
+}  // namespace runtime

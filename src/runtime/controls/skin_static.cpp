@@ -1,0 +1,121 @@
+#include "runtime/controls/skin_static.h"
+
+#include "runtime/controls/control_support.h"
+#include "runtime/draw/skin_text.h"
+#include "runtime/draw/stretch.h"
+
+#include <QPainter>
+
+namespace runtime {
+
+CSkinStatic::CSkinStatic(QWidget* parent) : QLabel(parent)
+{
+    SetWindowClass(this, "Static");
+    // The standard painting of a static: text at the top left, words wrapped, no frame.
+    setFrameShape(QFrame::NoFrame);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+}
+
+CSkinStatic::~CSkinStatic() = default;
+
+void CSkinStatic::SetTextOffsets(int xN, int yN, int xD, int yD)
+{
+    offsetX_[0] = xN;
+    offsetY_[0] = yN;
+    offsetX_[1] = xD;
+    offsetY_[1] = yD;
+}
+
+void CSkinStatic::SetHorAlignModes(int n, int d)
+{
+    horMode_[0] = n;
+    horMode_[1] = d;
+}
+
+void CSkinStatic::SetVerAlignModes(int n, int d)
+{
+    verMode_[0] = n;
+    verMode_[1] = d;
+}
+
+void CSkinStatic::SetNoWrap(bool on)
+{
+    noWrap_ = on;
+    setWordWrap(!on);
+}
+
+void CSkinStatic::SetFonts(const std::optional<QFont>& n, const std::optional<QFont>& d)
+{
+    fonts_[0] = n;
+    fonts_[1] = d;
+}
+
+void CSkinStatic::SetTextColors(const QColor& n, const QColor& d)
+{
+    colors_[0] = n;
+    colors_[1] = d;
+}
+
+void CSkinStatic::SetImages(draw::ImagePtr normal, draw::ImagePtr disabled)
+{
+    images_[0] = std::move(normal);
+    images_[1] = std::move(disabled);
+    update();
+}
+
+void CSkinStatic::SetToolTip(const QString& text) { setToolTip(text); }
+
+void CSkinStatic::paintEvent(QPaintEvent* event)
+{
+    if (!images_[0]) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    const int s = isEnabled() ? 0 : 1;
+    const qreal dpr = devicePixelRatioF();
+    QImage surface(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    surface.setDevicePixelRatio(dpr);
+    surface.fill(Qt::transparent);
+    {
+        QPainter p(&surface);
+        const QPoint point = TranslatedResizingPoint(this);
+        draw::DrawStretched(&p, width(), height(), images_[s].get(), point.x(), point.y(), 1, 1);
+        p.setFont(fonts_[s] ? *fonts_[s] : font());
+        p.setPen(colors_[s]);
+        draw::LayoutSkinText(&p, rect(), text(), !noWrap_, horMode_[s], offsetX_[s], verMode_[s],
+                             offsetY_[s], draw::SkinTextKind::Static);
+    }
+    QPainter(this).drawImage(0, 0, surface);
+}
+
+QWidget* CreateSkinStatic(const skin::ControlRecord& record, const CreateContext& ctx)
+{
+    if (!ctx.parent)
+        return nullptr;
+    const auto& r = static_cast<const skin::StaticRecord&>(record);
+    auto* label = new CSkinStatic(ctx.parent);
+    SetControlId(label, ControlIdOf(r));
+    label->setText(ToQString(r.Caption));
+    // A static is never a tab stop.
+    ApplyCommonStyle(label, r, false);
+    label->setFocusPolicy(Qt::NoFocus);
+
+    label->SetHorAlignModes(r.HorAlignMode, r.HorAlignMode);
+    label->SetVerAlignModes(r.VerAlignMode, r.VerAlignMode);
+    const int x = DecimalValue(r.HorAlig), y = DecimalValue(r.VerAlig);
+    label->SetTextOffsets(x, y, x, y);
+    label->SetNoWrap(r.Nowrap != 0);
+    if (r.UseToolTip)
+        label->SetToolTip(ToQString(r.ToolTips));
+    label->SetFonts(FontOf(r.FontN), FontOf(r.IsDSameNFont ? r.FontN : r.FontD));
+    label->SetTextColors(ColorOf(r.ColorN), ColorOf(r.IsDSameNColor ? r.ColorN : r.ColorD));
+
+    const QRect rect = RectOf(r.Rect);
+    label->SetImages(draw::CutImage(ctx.images.normal, rect.x(), rect.y(), rect.width(), rect.height()),
+                     draw::CutImage(ctx.images.disabled, rect.x(), rect.y(), rect.width(), rect.height()));
+    return label;
+}
+
+}  // namespace runtime

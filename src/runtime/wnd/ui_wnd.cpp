@@ -1,0 +1,389 @@
+#include "runtime/wnd/ui_wnd.h"
+
+#include "platform/font_color.h"
+#include "runtime/controls/control_support.h"
+#include "runtime/controls/skin_button.h"
+#include "runtime/draw/stretch.h"
+#include "skin/encodings.h"
+#include "skin/paths.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace runtime {
+
+CUIWnd::CUIWnd() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+{
+    setProperty("windowClass", QStringLiteral("UIWND"));
+    // Every pixel is painted from the off-screen surface; nothing to erase first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+}
+
+CUIWnd::~CUIWnd()
+{
+    // Children go before the Qt base destroys them, so no control outlives its entry.
+    for (ChildEntry& entry : children_)
+        delete entry.control.data();
+    children_.clear();
+}
+
+void CUIWnd::AssignRecord(const skin::WindowRecord& record)
+{
+    record_.CopyFieldsFrom(record);
+    record_.controls.clear();
+    record_.controls.reserve(record.controls.size());
+    for (const skin::ControlEntry& entry : record.controls)
+        if (entry.record)
+            record_.controls.push_back({entry.kind, skin::CloneRecord(entry.kind, *entry.record)});
+    recordAssigned_ = true;
+}
+
+QString CUIWnd::SkinFolder() const
+{
+    return skinFolder_.isEmpty() ? platform::ToQString(skin::SkinFolder()) : skinFolder_;
+}
+
+int CUIWnd::LoadBackgrounds(Backgrounds& out)
+{
+    const QString folder = SkinFolder();
+    const auto load = [&](const skin::Text& name) {
+        return draw::LoadSkinImage(folder, platform::ToQString(name));
+    };
+    out.normal = load(record_.BkN);
+    if (!out.normal)
+        return E_LOADBMPN;
+    // Without a base image of its own the window takes its shape from a second BkN.
+    out.base = load(record_.BkNo);
+    if (!out.base)
+        out.base = load(record_.BkN);
+    if (!out.base)
+        return E_LOADBMPB;
+    out.highlight = load(record_.BkH);
+    out.selected = load(record_.BkS);
+    out.disabled = load(record_.BkD);
+    return E_NONE;
+}
+
+bool CUIWnd::LoadFrame(int /*resourceId*/, QWidget* parent)
+{
+    if (created_)
+        DestroyWindow();
+    if (parent != parentWidget())
+        setParent(parent, Qt::Window | Qt::FramelessWindowHint);
+
+    lastError_ = E_NONE;
+    WindowID();
+    Backgrounds images;
+    lastError_ = LoadBackgrounds(images);
+    if (lastError_ != E_NONE)
+        return false;
+
+    base_ = std::move(images.base);
+    w0_ = base_->width();
+    h0_ = base_->height();
+    setWindowTitle(platform::ToQString(record_.IDs));
+    ApplySizeLimits();
+    resize(w0_, h0_);
+
+    if (!CreateChildren(images)) {
+        lastError_ = E_CREATECHILD;
+        DestroyWindow();
+        return false;
+    }
+    // The state images served only to cut the children's; they go when `images` does.
+    images = Backgrounds{};
+
+    if (record_.IsUseMaskColor) {
+        maskRegions_ = draw::BuildMaskRegions(base_.get(), record_.ResizingPtX, record_.ResizingPtY,
+                                              record_.MaskColor);
+        ApplyMask();
+        regionMode_ = true;
+    }
+    created_ = true;
+    OnCreate();
+    return true;
+}
+
+bool CUIWnd::CreateChildren(const Backgrounds& images)
+{
+    const StateImages all{images.normal.get(), images.highlight.get(), images.selected.get(),
+                          images.disabled.get()};
+    const QString folder = SkinFolder();
+    children_.reserve(record_.controls.size());
+    for (const skin::ControlEntry& entry : record_.controls) {
+        QWidget* control = CreateSkinControl(entry.kind, *entry.record, this, all, folder);
+        if (!control)
+            return false;
+        QRect designed = control->geometry();
+        if (entry.kind == skin::ControlKind::ComboBox) {
+            // The combo's designed rectangle includes its dropped list.
+            const auto& combo = static_cast<const skin::ComboBoxRecord&>(*entry.record);
+            designed = RectOf(combo.Rect).adjusted(0, 0, 0, DecimalValue(combo.DropListHeight));
+        }
+        const std::string_view keyword = skin::KeywordOf(entry.kind);
+        children_.push_back({control, designed, entry.kind, std::string(keyword.substr(0, 31))});
+    }
+    return true;
+}
+
+void CUIWnd::DestroyWindow()
+{
+    EndBorderDrag();
+    for (ChildEntry& entry : children_)
+        delete entry.control.data();
+    children_.clear();
+    base_.reset();
+    maskRegions_ = draw::MaskRegionSet{};
+    regionMode_ = false;
+    clearMask();
+    created_ = false;
+    if (isVisible())
+        hide();
+}
+
+void CUIWnd::ApplyMask()
+{
+    const int W = std::max(width(), w0_), H = std::max(height(), h0_);
+    draw::ApplyMaskRegions(this, maskRegions_, W, H, w0_, h0_, record_.ResizingPtX, record_.ResizingPtY);
+}
+
+void CUIWnd::GetMinMaxInfo(QSize& minTrack, QSize& maxTrack) const
+{
+    minTrack = QSize(w0_, h0_);
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    maxTrack = s ? s->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+QSize CUIWnd::MinimumTrackSize() const
+{
+    QSize minTrack, maxTrack;
+    GetMinMaxInfo(minTrack, maxTrack);
+    // Clamped to the minimum first and then to the maximum: the maximum wins a conflict.
+    return minTrack.boundedTo(maxTrack);
+}
+
+QSize CUIWnd::MaximumTrackSize() const
+{
+    QSize minTrack, maxTrack;
+    GetMinMaxInfo(minTrack, maxTrack);
+    return maxTrack;
+}
+
+void CUIWnd::ApplySizeLimits()
+{
+    const QSize maximum = MaximumTrackSize();
+    setMinimumSize(MinimumTrackSize());
+    setMaximumSize(maximum.boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
+}
+
+QRect CUIWnd::ChildRectFor(const ChildEntry& entry, QSize client, QSize designed, QPoint point)
+{
+    const int W = std::max(client.width(), designed.width());
+    const int H = std::max(client.height(), designed.height());
+    const int dw = W - designed.width(), dh = H - designed.height();
+    const int px = point.x(), py = point.y();
+    const QRect& d = entry.designed;
+    int l = d.x(), t = d.y(), r = d.x() + d.width(), b = d.y() + d.height();
+    const bool combo = entry.kind == skin::ControlKind::ComboBox;
+    const int comboHeight = (combo && entry.control) ? entry.control->height() : 0;
+    if (combo)
+        b = t + comboHeight;
+    // Strict comparisons: an edge exactly on the point neither moves nor stretches.
+    if (l > px) {
+        l += dw;
+        r += dw;
+    } else if (r > px) {
+        r += dw;
+    }
+    if (t > py) {
+        t += dh;
+        b += dh;
+    } else if (b > py) {
+        b += dh;
+    }
+    if (combo)
+        b = t + comboHeight;  // a combo box never stretches vertically
+    if (entry.kind == skin::ControlKind::Spin || entry.kind == skin::ControlKind::IpAddress) {
+        r = l + d.width();
+        b = t + d.height();
+    }
+    return QRect(l, t, r - l, b - t);
+}
+
+void CUIWnd::MoveChildren(QSize client)
+{
+    const QPoint point(record_.ResizingPtX, record_.ResizingPtY);
+    for (ChildEntry& entry : children_) {
+        if (!entry.control)
+            continue;
+        const QRect rect = ChildRectFor(entry, client, DesignedSize(), point);
+        if (CanMoveChild(entry.control) && rect != entry.control->geometry()) {
+            entry.control->setGeometry(rect);
+            entry.control->update();
+        }
+    }
+}
+
+void CUIWnd::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!created_ || isMinimized())
+        return;
+    MoveChildren(size());
+    if (record_.IsResizing && regionMode_)
+        ApplyMask();
+}
+
+void CUIWnd::DrawBackground(QPainter* painter)
+{
+    const int w = width(), h = height();
+    if (record_.IsResizing) {
+        draw::ImagePtr stretched = draw::StretchImage(base_.get(), record_.ResizingPtX, record_.ResizingPtY,
+                                                      std::max(w, w0_), std::max(h, h0_), 1, 1);
+        draw::DrawImagePart(painter, 0, 0, w, h, stretched.get(), 0, 0);
+    } else {
+        draw::DrawImagePart(painter, 0, 0, w, h, base_.get(), 0, 0);
+    }
+}
+
+void CUIWnd::paintEvent(QPaintEvent*)
+{
+    if (!base_)
+        return;
+    const qreal dpr = devicePixelRatioF();
+    QImage surface(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    surface.setDevicePixelRatio(dpr);
+    surface.fill(Qt::white);
+    {
+        QPainter p(&surface);
+        DrawBackground(&p);
+    }
+    QPainter(this).drawImage(0, 0, surface);
+}
+
+// ---- ISkinWindow ----
+
+int CUIWnd::GetResizingPoint(int which, QWidget*) const
+{
+    if (which == kResizingPointX)
+        return record_.ResizingPtX;
+    if (which == kResizingPointY)
+        return record_.ResizingPtY;
+    return 0;
+}
+
+bool CUIWnd::CrossesResizingPoint(const QRect& rect) const
+{
+    return RectCrossesPoint(rect, record_.ResizingPtX, record_.ResizingPtY);
+}
+
+bool CUIWnd::CanMoveChild(QWidget*) { return true; }
+
+void CUIWnd::ChildMouse(int, int, QPoint) {}
+
+bool CUIWnd::DrawChild(int, DrawItemRecord&) { return false; }
+
+// ---- border dragging ----
+
+bool CUIWnd::BorderDraggingActive() const { return record_.IsResizing && borderDragging_; }
+
+void CUIWnd::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const BorderZone zone = BorderDraggingActive()
+                                ? BorderZoneAt(event->position().toPoint(), size(), isMaximized())
+                                : HTCLIENT;
+    lastPressZone_ = zone;
+    dragZone_ = zone;
+    if (zone != HTCLIENT) {
+        // The window system's own resize where it offers one (it also works where windows
+        // may not place themselves); our drag otherwise.
+        if (windowHandle() && windowHandle()->startSystemResize(EdgesOfZone(zone))) {
+            dragZone_ = HTCLIENT;
+        } else {
+            dragStart_ = event->globalPosition().toPoint();
+            dragStartRect_ = geometry();
+        }
+    }
+    event->accept();
+}
+
+void CUIWnd::mouseMoveEvent(QMouseEvent* event)
+{
+    if (dragZone_ == HTCLIENT) {
+        const BorderZone zone = BorderDraggingActive()
+                                    ? BorderZoneAt(event->position().toPoint(), size(), isMaximized())
+                                    : HTCLIENT;
+        setCursor(CursorForZone(zone));
+        return;
+    }
+    const QPoint delta = event->globalPosition().toPoint() - dragStart_;
+    const QRect wanted = DraggedRect(dragZone_, dragStartRect_, delta);
+    setGeometry(ClampDraggedRect(dragZone_, wanted, MinimumTrackSize(), MaximumTrackSize()));
+    repaint();
+}
+
+void CUIWnd::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        EndBorderDrag();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void CUIWnd::EndBorderDrag()
+{
+    dragZone_ = HTCLIENT;
+    dragStart_ = QPoint();
+    dragStartRect_ = QRect();
+}
+
+bool CUIWnd::event(QEvent* event)
+{
+    // Losing the mouse to another window ends a drag as a button release would.
+    if (event->type() == QEvent::WindowDeactivate || event->type() == QEvent::UngrabMouse)
+        EndBorderDrag();
+    return QWidget::event(event);
+}
+
+// ---- keyboard ----
+
+void CUIWnd::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses the focused push button, else the default one, as in a dialog. Tab,
+    // Shift+Tab and the arrows within a radio group are Qt's focus chain and button groups.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* focused = qobject_cast<CSkinButton*>(focusWidget());
+        if (focused && focused->kind() == ButtonKind::Push && focused->isEnabled()) {
+            focused->click();
+            return;
+        }
+        for (const ChildEntry& entry : children_) {
+            auto* button = qobject_cast<CSkinButton*>(entry.control.data());
+            if (button && button->IsDefaultPushButton() && button->isEnabled() && button->isVisible()) {
+                button->click();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CUIWnd::closeEvent(QCloseEvent* event)
+{
+    DestroyWindow();
+    event->accept();
+}
+
+}  // namespace runtime
