@@ -1,0 +1,84 @@
+// Quillo: the skin editor.
+//   quillo [FILE.ui] [--show WINDOW] [--screenshot OUT.png]
+// With --screenshot the main frame is rendered to OUT.png (after showing WINDOW's canvas) and
+// the program ends; every message that would have been a message box goes to stderr.
+
+#include "app/quillo_app.h"
+#include "platform/prompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+
+#include <cstdio>
+
+namespace {
+
+// No one is there to answer when rendering without a display.
+class StderrPrompts : public platform::PromptHandler {
+public:
+    StderrPrompts() : previous_(platform::SetPromptHandler(this)) {}
+    ~StderrPrompts() override { platform::SetPromptHandler(previous_); }
+
+    platform::MessageAnswer message(const QString& text, platform::MessageButtons buttons,
+                                    platform::MessageIcon) override
+    {
+        std::fprintf(stderr, "quillo: %s\n", qPrintable(text));
+        switch (buttons) {
+        case platform::MessageButtons::Ok: return platform::MessageAnswer::Ok;
+        case platform::MessageButtons::OkCancel:
+        case platform::MessageButtons::YesNoCancel: return platform::MessageAnswer::Cancel;
+        case platform::MessageButtons::YesNo: return platform::MessageAnswer::No;
+        }
+        return platform::MessageAnswer::Cancel;
+    }
+    std::optional<QString> openFile(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> saveFile(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> folder(const QString&, const QString&) override { return {}; }
+    std::optional<QColor> color(const QColor&) override { return {}; }
+    std::optional<QFont> font(const QFont&) override { return {}; }
+
+private:
+    platform::PromptHandler* previous_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Brenmor"));
+    QApplication::setApplicationName(QStringLiteral("Quillo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quillo"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/quillo.png")));
+
+    QStringList args = QApplication::arguments();
+    args.removeFirst();
+    const CQuilloApp::CommandLine line = CQuilloApp::ParseCommandLine(args, QDir::currentPath());
+    if (!line.error.isEmpty()) {
+        std::fprintf(stderr, "quillo: %s\nusage: quillo [FILE.ui] [--show WINDOW] [--screenshot OUT.png]\n",
+                     qPrintable(line.error));
+        return 2;
+    }
+
+    const bool rendering = !line.screenshot.isEmpty();
+    std::unique_ptr<StderrPrompts> quiet;
+    if (rendering)
+        quiet = std::make_unique<StderrPrompts>();
+
+    CQuilloApp app;
+    if (!app.InitInstance(line))
+        return 1;
+    if (!line.showWindow.isEmpty() && !app.ShowWindowCanvas(line.showWindow))
+        std::fprintf(stderr, "quillo: the skin has no window %s\n", qPrintable(line.showWindow));
+    if (rendering) {
+        if (!app.SaveScreenshot(line.screenshot)) {
+            std::fprintf(stderr, "quillo: cannot write %s\n", qPrintable(line.screenshot));
+            return 1;
+        }
+        return app.ExitInstance();
+    }
+    const int code = QApplication::exec();
+    app.ExitInstance();
+    return code;
+}

@@ -1,0 +1,581 @@
+#include "app/main_frame.h"
+
+#include "app/about_dlg.h"
+#include "app/options_dlg.h"
+#include "app/tool_button.h"
+#include "app/web_view.h"
+#include "editor/design_canvas.h"
+
+#include "editor/quillo_doc.h"
+#include "editor/tree_view.h"
+#include "editor/watch_view.h"
+#include "newproj/NewProjectDlg.h"
+#include "newproj/templates/resource_template_source.h"
+#include "platform/font_color.h"
+#include "platform/profile.h"
+#include "platform/prompts.h"
+#include "platform/shell.h"
+#include "skin/writer.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+const std::array<CMainFrame::ToolInfo, CMainFrame::kToolCount> CMainFrame::kTools = {{
+    {1002, "ARROW", "Select", 149},
+    {1003, "PUSHBUTTON", "Button", 143},
+    {1004, "CHECK", "Check Box", 144},
+    {1005, "RADIO", "Radio Button", 148},
+    {1006, "STATIC", "Static Text", 152},
+    {1007, "EDIT", "Edit Box", 146},
+    {1008, "COMBOBOX", "Combo Box", 145},
+    {1011, "SLIDER", "Slider", 150},
+    {1009, "SPIN", "Spin", 151},
+    {1010, "PROGRESS", "Progress", 147},
+    {1025, "HOTKEY", "Hot Key", 142},
+    {1027, "IPADDRESS", "IP Address", 153},
+    {1062, "SLIDEREX", "Extended Slider", 164},
+    {1086, "LISTCTRL", "List Control", 169},
+    {1103, "TREECTRL", "Tree Control", 171},
+    {1128, "SCROLLBAREX", "Extended Scroll Bar", 173},
+    {1169, "THUMBNAIL", "Thumbnail Control", 177},
+    {1186, "TREELIST", "Tree List Control", 179},
+    {1187, "RICHEDIT", "Rich Edit", 180},
+    {1222, "HTMLCTRL", "Html Control", 184},
+}};
+
+namespace {
+
+const QString kNotSupport = QStringLiteral("Not support");
+constexpr int kTreeHeight = 260;
+constexpr int kLeftColumnWidth = 200;
+constexpr int kSplitStep = 8;
+
+QString toolStripPath(int bitmap) { return QStringLiteral(":/tools/tool%1.bmp").arg(bitmap); }
+
+}  // namespace
+
+CMainFrame::CMainFrame(CQuilloDoc* doc, platform::RecentFileList* recent, QWidget* parent)
+    : QMainWindow(parent), doc_(doc), recent_(recent)
+{
+    setObjectName(QStringLiteral("CMainFrame"));
+    setAcceptDrops(true);
+    resize(1024, 720);
+    if (doc_)
+        doc_->SetFrame(this);
+
+    CreateClient();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    CreateControlsBar();
+    // At start no canvas is shown, so the controls bar starts hidden.
+    controlsBar_->setVisible(watch_ && watch_->ShowsCanvas());
+    generator_ = newproj::MakeResourceProjectGenerator();
+    AddToolTips();
+
+    if (doc_) {
+        connect(doc_, &CQuilloDoc::titleChanged, this, &CMainFrame::RefreshTitle);
+        connect(doc_, &CQuilloDoc::pathChanged, this, &CMainFrame::UpdateCommandUI);
+        connect(doc_, &CQuilloDoc::recentFilesChanged, this, &CMainFrame::RefreshRecentFiles);
+        connect(doc_, &CQuilloDoc::initialUpdate, web_, &CWebView::OnInitialUpdate);
+    }
+    connect(watch_, &CWndWatchView::canvasChanged, this, &CMainFrame::UpdateCommandUI);
+    RefreshRecentFiles();
+    RefreshTitle();
+    UpdateCommandUI();
+}
+
+CMainFrame::~CMainFrame()
+{
+    if (doc_ && doc_->Frame() == this)
+        doc_->SetFrame(nullptr);
+}
+
+// --- building ---------------------------------------------------------------------------------
+
+void CMainFrame::CreateClient()
+{
+    outer_ = new QSplitter(Qt::Horizontal, this);
+    outer_->setObjectName(QString::number(ID_FIRST_PANE));
+    inner_ = new QSplitter(Qt::Vertical, outer_);
+    tree_ = new CWndTreeView(doc_, inner_);
+    web_ = new CWebView(inner_);
+    watch_ = new CWndWatchView(doc_, outer_);
+    inner_->addWidget(tree_);
+    inner_->addWidget(web_);
+    outer_->addWidget(inner_);
+    outer_->addWidget(watch_);
+    outer_->setStretchFactor(0, 0);
+    outer_->setStretchFactor(1, 1);
+    inner_->setStretchFactor(0, 0);
+    inner_->setStretchFactor(1, 1);
+    inner_->setMinimumWidth(0);
+    outer_->setCollapsible(0, true);
+    outer_->setSizes({kLeftColumnWidth, width() - kLeftColumnWidth});
+    inner_->setSizes({kTreeHeight, qMax(1, height() - kTreeHeight)});
+    setCentralWidget(outer_);
+}
+
+QAction* CMainFrame::AddAction(QMenu* menu, int id, const QString& text, const QString& prompt)
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::number(id));
+    if (!prompt.isEmpty()) {
+        // The part after the line feed is the tool tip.
+        const qsizetype split = prompt.indexOf(QLatin1Char('\n'));
+        action->setStatusTip(split < 0 ? prompt : prompt.left(split));
+        if (split >= 0)
+            action->setToolTip(prompt.mid(split + 1));
+    }
+    if (menu)
+        menu->addAction(action);
+    else
+        addAction(action);  // accelerator only
+    return action;
+}
+
+void CMainFrame::CreateMenus()
+{
+    fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
+    connect(AddAction(fileMenu_, ID_FILE_NEW_SKIN, QStringLiteral("&New Skin...\tCtrl+N")), &QAction::triggered,
+            this, [this] { doc_->NewSkin(); });
+    connect(AddAction(fileMenu_, ID_FILE_NEW_PROJECT, QStringLiteral("New Visual C++ Project...")),
+            &QAction::triggered, this, &CMainFrame::OnNewProject);
+    QAction* open = AddAction(fileMenu_, ID_FILE_OPEN, QStringLiteral("&Open Skin...\tCtrl+O"),
+                              QStringLiteral("Open an existing document\nOpen"));
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(open, &QAction::triggered, this, [this] { doc_->FileOpen(); });
+    QAction* save = AddAction(fileMenu_, ID_FILE_SAVE, QStringLiteral("&Save\tCtrl+S"),
+                              QStringLiteral("Save the active document\nSave"));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(save, &QAction::triggered, this, [this] { doc_->FileSave(); });
+    connect(AddAction(fileMenu_, ID_FILE_SAVE_AS, QStringLiteral("Save &As..."),
+                      QStringLiteral("Save the active document with a new name\nSave As")),
+            &QAction::triggered, this, [this] { doc_->FileSaveAs(); });
+    fileMenu_->addSeparator();
+    recentAnchor_ = fileMenu_->addSeparator();
+    connect(AddAction(fileMenu_, ID_APP_EXIT, QStringLiteral("E&xit"),
+                      QStringLiteral("Quit the application; prompts to save documents\nExit")),
+            &QAction::triggered, this, &QWidget::close);
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QAction* toolbar = AddAction(view, ID_VIEW_TOOLBAR, QStringLiteral("&Toolbar"),
+                                 QStringLiteral("Show or hide the toolbar\nToggle ToolBar"));
+    toolbar->setCheckable(true);
+    connect(toolbar, &QAction::triggered, this, [this] {
+        toolBar_->setVisible(!toolBar_->isVisible());
+        UpdateCommandUI();
+    });
+    QAction* bar = AddAction(view, ID_VIEW_CONTROLS_BAR, QStringLiteral("Controls Bar"));
+    bar->setCheckable(true);
+    connect(bar, &QAction::triggered, this, &CMainFrame::OnViewControlsBar);
+    QAction* status = AddAction(view, ID_VIEW_STATUS_BAR, QStringLiteral("&Status Bar"),
+                                QStringLiteral("Show or hide the status bar\nToggle StatusBar"));
+    status->setCheckable(true);
+    connect(status, &QAction::triggered, this, [this] {
+        statusBar()->setVisible(!statusBar()->isVisible());
+        UpdateCommandUI();
+    });
+    connect(AddAction(view, ID_WINDOW_SPLIT, QStringLiteral("S&plit"),
+                      QStringLiteral("Split the active window into panes\nSplit")),
+            &QAction::triggered, this, &CMainFrame::OnSplit);
+    view->addSeparator();
+    connect(AddAction(view, ID_VIEW_ZOOM, QStringLiteral("Zoom...")), &QAction::triggered, this, &CMainFrame::OnZoom);
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    connect(AddAction(tools, ID_TOOLS_OPTIONS, QStringLiteral("&Options...")), &QAction::triggered, this,
+            &CMainFrame::OnOptions);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    connect(AddAction(help, ID_HELP_CONTENTS, QStringLiteral("Contents")), &QAction::triggered, this,
+            &CMainFrame::OnHelpContents);
+    connect(AddAction(help, ID_WEB_SITE, QStringLiteral("Quillo on the Web")), &QAction::triggered, this,
+            &CMainFrame::OnWebSite);
+    help->addSeparator();
+    connect(AddAction(help, ID_APP_ABOUT, QStringLiteral("&About Quillo...")), &QAction::triggered, this,
+            &CMainFrame::OnAbout);
+
+    for (QMenu* menu : {fileMenu_, view, tools, help})
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+
+    // Accelerators that are on no menu: Ctrl+N is the framework's New, Ctrl+Z an Undo that
+    // nothing handles.
+    QAction* fileNew = AddAction(nullptr, ID_FILE_NEW, QStringLiteral("New"),
+                                 QStringLiteral("Create a new document\nNew"));
+    fileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(fileNew, &QAction::triggered, this, [this] { doc_->FileNew(); });
+    QAction* undo = AddAction(nullptr, ID_EDIT_UNDO, QStringLiteral("Undo"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+}
+
+void CMainFrame::CreateToolBar()
+{
+    toolBar_ = addToolBar(QStringLiteral("Standard"));
+    toolBar_->setObjectName(QString::number(ID_VIEW_TOOLBAR));
+    toolBar_->setIconSize(QSize(16, 15));
+    toolBar_->setMovable(true);
+    struct Button {
+        int id;
+        const char* icon;
+        QStyle::StandardPixmap fallback;
+    };
+    const Button buttons[] = {{ID_FILE_NEW_SKIN, ":/toolbar/new.png", QStyle::SP_FileIcon},
+                              {ID_FILE_OPEN, ":/toolbar/open.png", QStyle::SP_DialogOpenButton},
+                              {ID_FILE_SAVE, ":/toolbar/save.png", QStyle::SP_DialogSaveButton},
+                              {0, nullptr, QStyle::SP_CustomBase},
+                              {ID_APP_ABOUT, ":/toolbar/about.png", QStyle::SP_MessageBoxInformation}};
+    for (const Button& b : buttons) {
+        if (b.id == 0) {
+            toolBar_->addSeparator();
+            continue;
+        }
+        QAction* action = Action(b.id);
+        QIcon icon(QString::fromLatin1(b.icon));
+        if (icon.availableSizes().isEmpty())
+            icon = style()->standardIcon(b.fallback);
+        action->setIcon(icon);
+        toolBar_->addAction(action);
+    }
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QString::number(ID_VIEW_STATUS_BAR));
+    readyPane_ = new QLabel(QStringLiteral("Ready"), bar);
+    readyPane_->setObjectName(QStringLiteral("0"));
+    bar->addWidget(readyPane_, 1);
+    positionPane_ = new QLabel(bar);
+    positionPane_->setObjectName(QString::number(ID_INDICATOR_POS));
+    positionPane_->setFixedWidth(0);
+    bar->addPermanentWidget(positionPane_);
+    // The lock-key indicators; the desktop does not tell us the lock states, so they stay
+    // greyed as an indicator of an unlit key is.
+    const std::pair<int, const char*> indicators[] = {
+        {ID_INDICATOR_CAPS, "CAP"}, {ID_INDICATOR_NUM, "NUM"}, {ID_INDICATOR_SCRL, "SCRL"}};
+    for (const auto& [id, text] : indicators) {
+        auto* label = new QLabel(QString::fromLatin1(text), bar);
+        label->setObjectName(QString::number(id));
+        label->setEnabled(false);
+        bar->addPermanentWidget(label);
+    }
+}
+
+void CMainFrame::CreateControlsBar()
+{
+    controlsBar_ = new QToolBar(QStringLiteral("Controls"), this);
+    controlsBar_->setObjectName(QString::number(ID_CONTROLS_BAR));
+    controlsBar_->setAllowedAreas(Qt::AllToolBarAreas);
+    addToolBarBreak();
+    addToolBar(Qt::TopToolBarArea, controlsBar_);
+
+    auto* panel = new QWidget(controlsBar_);
+    panel->setObjectName(QStringLiteral("103"));
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(2, 1, 2, 1);
+    row->setSpacing(1);
+    for (int i = 0; i < kToolCount; ++i) {
+        const ToolInfo& info = kTools[size_t(i)];
+        auto* button = new CToolButton(info.id, CToolButton::ButtonType::AutoCheckBox, panel);
+        if (!button->LoadStrip(toolStripPath(info.bitmap)))
+            button->SetStrip(QPixmap());
+        connect(button, &QAbstractButton::clicked, this, [this, id = info.id] { OnToolButton(id); });
+        toolButtons_ << button;
+        row->addWidget(button);
+        if (i == 7 || i == 12) {
+            auto* line = new QFrame(panel);
+            line->setFrameShape(QFrame::VLine);
+            line->setFrameShadow(QFrame::Sunken);
+            row->addWidget(line);
+        }
+    }
+    row->addStretch(1);
+    controlsBar_->addWidget(panel);
+}
+
+void CMainFrame::AddToolTips()
+{
+    for (CToolButton* button : toolButtons_)
+        for (const ToolInfo& info : kTools)
+            if (info.id == button->Id())
+                button->setToolTip(QString::fromLatin1(info.tip));
+}
+
+void CMainFrame::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (sizesApplied_)
+        return;
+    sizesApplied_ = true;
+    // The panes' first sizes, once the frame has its own.
+    const int total = qMax(outer_->width(), kLeftColumnWidth + 1);
+    outer_->setSizes({kLeftColumnWidth, total - kLeftColumnWidth});
+    const int tall = qMax(inner_->height(), kTreeHeight + 1);
+    inner_->setSizes({kTreeHeight, tall - kTreeHeight});
+}
+
+// --- shared state -----------------------------------------------------------------------------
+
+CToolButton* CMainFrame::ToolButton(int id) const
+{
+    for (CToolButton* button : toolButtons_)
+        if (button->Id() == id)
+            return button;
+    return nullptr;
+}
+
+QAction* CMainFrame::Action(int id) const { return findChild<QAction*>(QString::number(id)); }
+
+QWidget* CMainFrame::ControlsBar() const { return controlsBar_; }
+
+void CMainFrame::SelectTool(int buttonId)
+{
+    CToolButton* chosen = ToolButton(buttonId);
+    CToolButton* select = ToolButton(editor::kSelectToolId);
+    if (!chosen || !select)
+        return;
+    const auto setOnly = [this](CToolButton* pressed) {
+        for (CToolButton* button : toolButtons_)
+            button->SetCheck(button == pressed);
+    };
+    if (buttonId == editor::kSelectToolId) {
+        setOnly(select);
+        currentTool_ = editor::kArrowTool;
+    } else if (chosen->GetCheck()) {
+        setOnly(chosen);
+        for (const ToolInfo& info : kTools)
+            if (info.id == buttonId)
+                currentTool_ = QString::fromLatin1(info.tool);
+    } else {
+        // The pressed button was clicked again: back to Select.
+        setOnly(select);
+        currentTool_ = editor::kArrowTool;
+    }
+    controlsBar_->update();
+}
+
+void CMainFrame::OnToolButton(int id) { SelectTool(id); }
+
+void CMainFrame::SetPositionText(const QString& text)
+{
+    positionPane_->setText(text);
+    const int margin = text.isEmpty() ? 0 : 2 * positionPane_->margin() + 6;
+    positionPane_->setFixedWidth(positionPane_->fontMetrics().horizontalAdvance(text) + margin);
+}
+
+QString CMainFrame::PositionText() const { return positionPane_->text(); }
+
+void CMainFrame::SetEditorBackColor(skin::Colour colour)
+{
+    backColor_ = colour;
+    update();
+    if (watch_) {
+        watch_->viewport()->update();
+        if (CDesignCanvas* canvas = watch_->CurrentCanvas())
+            canvas->update();
+    }
+}
+
+void CMainFrame::RefreshTitle()
+{
+    const QString title = doc_ ? doc_->Title() : QString();
+    setWindowTitle(title.isEmpty() ? CQuilloDoc::kAppTitle : title + QStringLiteral(" - ") + CQuilloDoc::kAppTitle);
+}
+
+void CMainFrame::RefreshRecentFiles()
+{
+    for (QAction* action : recentActions_)
+        delete action;
+    recentActions_.clear();
+    const QStringList files = recent_ ? recent_->files() : QStringList();
+    QAction* before = recentAnchor_;
+    if (files.isEmpty()) {
+        auto* placeholder = new QAction(QStringLiteral("Recent File"), this);
+        placeholder->setObjectName(QString::number(ID_FILE_MRU_FIRST));
+        placeholder->setEnabled(false);
+        fileMenu_->insertAction(before, placeholder);
+        recentActions_ << placeholder;
+        return;
+    }
+    for (int i = 0; i < files.size(); ++i) {
+        auto* action = new QAction(recent_->MenuText(i), this);
+        action->setObjectName(QString::number(ID_FILE_MRU_FIRST + i));
+        connect(action, &QAction::triggered, this, [this, i] { doc_->OpenRecentFile(i); });
+        fileMenu_->insertAction(before, action);
+        recentActions_ << action;
+    }
+}
+
+// --- command states ---------------------------------------------------------------------------
+
+bool CMainFrame::ControlsBarEnabled() const
+{
+    const CDesignCanvas* canvas = watch_ ? watch_->CurrentCanvas() : nullptr;
+    return canvas && !canvas->rect().isEmpty();
+}
+
+bool CMainFrame::ZoomEnabled() const { return doc_ && doc_->HasPath() && watch_ && watch_->ShowsCanvas(); }
+
+void CMainFrame::UpdateCommandUI()
+{
+    if (QAction* a = Action(ID_VIEW_CONTROLS_BAR)) {
+        a->setEnabled(ControlsBarEnabled());
+        a->setChecked(controlsBar_ && controlsBar_->isVisible());
+    }
+    if (QAction* a = Action(ID_VIEW_ZOOM))
+        a->setEnabled(ZoomEnabled());
+    if (QAction* a = Action(ID_VIEW_TOOLBAR))
+        a->setChecked(toolBar_ && toolBar_->isVisible());
+    if (QAction* a = Action(ID_VIEW_STATUS_BAR))
+        a->setChecked(statusBar()->isVisible());
+    if (QAction* a = Action(ID_FILE_NEW_PROJECT))
+        a->setEnabled(generator_ != nullptr);
+}
+
+// --- commands ---------------------------------------------------------------------------------
+
+void CMainFrame::OnViewControlsBar()
+{
+    if (!controlsBar_)
+        return;
+    controlsBar_->setVisible(!controlsBar_->isVisible());
+    UpdateCommandUI();
+}
+
+QString CMainFrame::HelpFilePathIn(const QString& folder)
+{
+    if (folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/')))
+        return folder + QStringLiteral("Help.chm");
+    return folder + QLatin1Char('/') + QStringLiteral("Help.chm");
+}
+
+void CMainFrame::OnHelpContents()
+{
+    // When the desktop has no viewer for the help file, Help stays silent from then on.
+    if (helpUnavailable_)
+        return;
+    const QString path = HelpFilePathIn(QCoreApplication::applicationDirPath());
+    if (!QFileInfo(path).isFile())
+        return;
+    if (!platform::ShellOpenDocument(path))
+        helpUnavailable_ = true;
+}
+
+void CMainFrame::OnWebSite()
+{
+    const std::u16string_view address = skin::kMakerWebAddress;
+    platform::ShellOpenUrl(QUrl(QString::fromUtf16(address.data(), qsizetype(address.size()))));
+}
+
+void CMainFrame::OnAbout()
+{
+    CAboutDlg dialog(this);
+    dialog.exec();
+}
+
+void CMainFrame::OnOptions()
+{
+    COptionsDlg dialog([this] { return EditorBackColor(); }, [this](skin::Colour c) { SetEditorBackColor(c); }, this);
+    dialog.exec();
+}
+
+void CMainFrame::OnZoom()
+{
+    if (!ZoomEnabled())
+        return;
+    platform::ShowMessage(kNotSupport, platform::MessageButtons::Ok, platform::MessageIcon::Information, this);
+}
+
+void CMainFrame::OnNewProject()
+{
+    if (generator_)
+        newproj::RunNewProjectCommand(this, *generator_);
+}
+
+void CMainFrame::OnSplit()
+{
+    // Arrow keys move the bars (left/right the column bar, up/down the row bar), Enter keeps
+    // the new sizes and Escape puts the old ones back.
+    if (splitting_)
+        return;
+    splitting_ = true;
+    outerBefore_ = outer_->sizes();
+    innerBefore_ = inner_->sizes();
+    qApp->installEventFilter(this);
+    statusBar()->showMessage(QStringLiteral("Split the active window into panes"));
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!splitting_ || event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const auto moveBar = [](QSplitter* splitter, int by) {
+        QList<int> sizes = splitter->sizes();
+        if (sizes.size() < 2)
+            return;
+        const int total = sizes[0] + sizes[1];
+        sizes[0] = qBound(0, sizes[0] + by, total);
+        sizes[1] = total - sizes[0];
+        splitter->setSizes(sizes);
+    };
+    switch (key->key()) {
+    case Qt::Key_Left: moveBar(outer_, -kSplitStep); return true;
+    case Qt::Key_Right: moveBar(outer_, kSplitStep); return true;
+    case Qt::Key_Up: moveBar(inner_, -kSplitStep); return true;
+    case Qt::Key_Down: moveBar(inner_, kSplitStep); return true;
+    case Qt::Key_Escape:
+        outer_->setSizes(outerBefore_);
+        inner_->setSizes(innerBefore_);
+        [[fallthrough]];
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        splitting_ = false;
+        qApp->removeEventFilter(this);
+        statusBar()->clearMessage();
+        return true;
+    default: return QMainWindow::eventFilter(watched, event);
+    }
+}
+
+// --- closing and dropping ---------------------------------------------------------------------
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (doc_ && !doc_->SaveModified()) {
+        event->ignore();
+        return;
+    }
+    if (doc_)
+        doc_->CloseTestWindows();
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            event->acceptProposedAction();
+            activateWindow();
+            doc_->OpenDocumentFile(url.toLocalFile());
+            return;  // one document at a time: the first file
+        }
+    }
+}

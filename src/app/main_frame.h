@@ -1,0 +1,156 @@
+#pragma once
+// CMainFrame: the main window. Toolbar, status bar (message pane, position pane, CAP/NUM/SCRL),
+// the controls bar with the twenty tool buttons, and the splitters: the window tree above the
+// web page pane on the left, the watch view on the right. It holds the current tool and the
+// editor background colour, and handles the commands no view owns.
+
+#include "editor/editor_frame.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+namespace newproj { class CProjectGenerator; }
+class CQuilloDoc;
+class CToolButton;
+class CWebView;
+class CWndTreeView;
+class CWndWatchView;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QToolBar;
+namespace platform { class RecentFileList; }
+
+class CMainFrame : public QMainWindow, public editor::EditorFrame {
+    Q_OBJECT
+public:
+    // Command ids.
+    enum : int {
+        ID_HELP_CONTENTS = 32774,
+        ID_WEB_SITE = 32775,
+        ID_VIEW_CONTROLS_BAR = 32777,
+        ID_TOOLS_OPTIONS = 32779,
+        ID_VIEW_ZOOM = 32780,
+        ID_FILE_NEW_PROJECT = 32785,
+        ID_FILE_NEW_SKIN = 32786,
+        ID_FILE_NEW = 57600,
+        ID_FILE_OPEN = 57601,
+        ID_FILE_SAVE = 57603,
+        ID_FILE_SAVE_AS = 57604,
+        ID_FILE_MRU_FIRST = 57616,
+        ID_EDIT_UNDO = 57643,
+        ID_WINDOW_SPLIT = 57653,
+        ID_APP_ABOUT = 57664,
+        ID_APP_EXIT = 57665,
+        ID_VIEW_TOOLBAR = 59392,
+        ID_VIEW_STATUS_BAR = 59393,
+        ID_INDICATOR_CAPS = 59137,
+        ID_INDICATOR_NUM = 59138,
+        ID_INDICATOR_SCRL = 59139,
+        ID_INDICATOR_POS = 59142,
+        ID_CONTROLS_BAR = 59646,
+        ID_FIRST_PANE = 59648,
+    };
+
+    struct ToolInfo {
+        int id;
+        const char* tool;
+        const char* tip;
+        int bitmap;
+    };
+    static constexpr int kToolCount = 20;
+    // Left to right; separators follow the 8th and the 13th.
+    static const std::array<ToolInfo, kToolCount> kTools;
+
+    explicit CMainFrame(CQuilloDoc* doc, platform::RecentFileList* recent = nullptr, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // --- EditorFrame ---
+    QString CurrentTool() const override { return currentTool_; }
+    void SelectTool(int buttonId) override;
+    skin::Colour EditorBackColor() const override { return backColor_; }
+    void SetPositionText(const QString& text) override;
+    QWidget* ControlsBar() const override;
+    QWidget* FrameWidget() override { return this; }
+
+    void SetEditorBackColor(skin::Colour colour);
+    QString PositionText() const;
+
+    CQuilloDoc* Document() const { return doc_; }
+    CWndTreeView* TreeView() const { return tree_; }
+    CWndWatchView* WatchView() const { return watch_; }
+    CWebView* WebView() const { return web_; }
+    CToolButton* ToolButton(int id) const;
+    QAction* Action(int id) const;
+    QSplitter* OuterSplitter() const { return outer_; }
+    QSplitter* InnerSplitter() const { return inner_; }
+
+    // Recomputes the enabled and checked states of the commands.
+    void UpdateCommandUI();
+    // Adds the twenty tool tips; the last step of building the frame.
+    virtual void AddToolTips();
+
+    // Where Help looks for its file: the program's folder and "Help.chm".
+    static QString HelpFilePathIn(const QString& folder);
+
+public slots:
+    void OnToolButton(int id);
+    void OnViewControlsBar();
+    void OnHelpContents();
+    void OnWebSite();
+    void OnAbout();
+    void OnOptions();
+    void OnZoom();
+    void OnNewProject();
+    void OnSplit();
+    void RefreshRecentFiles();
+    void RefreshTitle();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAction* AddAction(QMenu* menu, int id, const QString& text, const QString& prompt = QString());
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void CreateControlsBar();
+    void CreateClient();
+    bool ZoomEnabled() const;
+    bool ControlsBarEnabled() const;
+
+    CQuilloDoc* doc_;
+    platform::RecentFileList* recent_;
+    QString currentTool_ = editor::kArrowTool;
+    skin::Colour backColor_ = skin::MakeColour(247, 247, 247);
+
+    QToolBar* toolBar_ = nullptr;
+    QToolBar* controlsBar_ = nullptr;
+    QList<CToolButton*> toolButtons_;
+    QLabel* readyPane_ = nullptr;
+    QLabel* positionPane_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QAction* recentAnchor_ = nullptr;
+    QList<QAction*> recentActions_;
+
+    QSplitter* outer_ = nullptr;
+    QSplitter* inner_ = nullptr;
+    CWndTreeView* tree_ = nullptr;
+    CWebView* web_ = nullptr;
+    CWndWatchView* watch_ = nullptr;
+
+    std::unique_ptr<newproj::CProjectGenerator> generator_;
+    bool sizesApplied_ = false;
+    bool helpUnavailable_ = false;
+    // Keyboard move of the splitter bars (View > Split).
+    bool splitting_ = false;
+    QList<int> outerBefore_, innerBefore_;
+};

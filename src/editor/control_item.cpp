@@ -1,0 +1,95 @@
+#include "editor/control_item.h"
+
+#include "editor/design_canvas.h"
+#include "editor/editor_frame.h"
+#include "editor/editor_hooks.h"
+#include "editor/parts/control_preview.h"
+#include "platform/font_color.h"
+#include "skin/names.h"
+
+#include <QPainter>
+
+CControlItem::CControlItem(CDesignCanvas* canvas) : QWidget(canvas), canvas_(canvas)
+{
+    // Placed by hand on the canvas, never laid out.
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+CControlItem::~CControlItem() = default;
+
+bool CControlItem::Create(const QString& title, const skin::SkinRect& rect, int childId)
+{
+    setWindowTitle(title);
+    childId_ = childId;
+    setGeometry(rect.left, rect.top, rect.width(), rect.height());
+    show();  // a visible child: it shows whenever its canvas does
+    return true;
+}
+
+void CControlItem::SetKind(skin::ControlKind kind) { kind_ = kind; }
+
+QString CControlItem::Kind() const
+{
+    if (!kind_)
+        return editor::kArrowTool;
+    const std::string_view keyword = skin::KeywordOf(*kind_);
+    return QString::fromLatin1(keyword.data(), qsizetype(keyword.size()));
+}
+
+void CControlItem::CreateDefaultRecord()
+{
+    if (!kind_)
+        return;
+    record_ = skin::CreateDefaultRecord(*kind_);
+    record_->IDs = skin::NextControlName(*kind_);
+}
+
+void CControlItem::AssignRecord(const skin::ControlRecord& record)
+{
+    if (!kind_)
+        return;
+    record_.reset();
+    CreateDefaultRecord();
+    skin::CopyRecord(*kind_, *record_, record);
+    idName_ = platform::ToQString(record_->IDs);
+}
+
+void CControlItem::SetSelected(bool selected)
+{
+    if (selected_ == selected)
+        return;
+    selected_ = selected;
+    update();
+}
+
+void CControlItem::SetKindLabel(bool on)
+{
+    if (kindLabel_ == on)
+        return;
+    kindLabel_ = on;
+    update();
+}
+
+skin::SkinRect CControlItem::ItemRect() const
+{
+    const QRect g = geometry();
+    return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+}
+
+bool CControlItem::OpenProperties()
+{
+    auto& hook = editor::Hooks().controlProperties;
+    if (!hook || !record_)
+        return false;
+    QWidget* parent = canvas_ && canvas_->Frame() ? canvas_->Frame()->FrameWidget() : window();
+    return hook(*this, parent);
+}
+
+void CControlItem::paintEvent(QPaintEvent*)
+{
+    if (!kind_ || !record_)
+        return;
+    QPainter painter(this);
+    editor::PaintControlPreview(painter, canvas_ ? canvas_->BackBuffer() : nullptr, pos(), size(), *kind_,
+                                *record_, windowTitle(), selected_, kindLabel_);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// CControlItem: one control on a design canvas. The item window is the control's live
+// geometry (its rectangle in the canvas's client pixels); the item owns the control's record.
+
+#include "skin/control_kind.h"
+#include "skin/records.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class CDesignCanvas;
+
+class CControlItem : public QWidget {
+    Q_OBJECT
+public:
+    explicit CControlItem(CDesignCanvas* canvas);
+    ~CControlItem() override;
+
+    // Creates the item window as a child of its canvas: the title, the rectangle (canvas
+    // client pixels) and the child id. Visible when the canvas is.
+    bool Create(const QString& title, const skin::SkinRect& rect, int childId);
+
+    void SetKind(skin::ControlKind kind);
+    // "ARROW" until a kind is assigned, then the kind's keyword.
+    QString Kind() const;
+    std::optional<skin::ControlKind> KindValue() const { return kind_; }
+
+    // Replaces the record with the kind's defaults, named by the kind's name generator.
+    void CreateDefaultRecord();
+    // A default record (which uses up one name of the generator) overwritten with every
+    // field of `record`; the ID name follows the record's IDs.
+    void AssignRecord(const skin::ControlRecord& record);
+
+    skin::ControlRecord* Record() { return record_.get(); }
+    const skin::ControlRecord* Record() const { return record_.get(); }
+
+    const QString& IdName() const { return idName_; }
+    void SetIdName(const QString& name) { idName_ = name; }
+
+    bool IsSelected() const { return selected_; }
+    void SetSelected(bool selected);
+    bool KindLabel() const { return kindLabel_; }
+    void SetKindLabel(bool on);
+
+    int ChildId() const { return childId_; }
+
+    // The item's rectangle in its canvas's client coordinates.
+    skin::SkinRect ItemRect() const;
+
+    // The property dialog of the item's kind; true after OK.
+    bool OpenProperties();
+
+    CDesignCanvas* Canvas() const { return canvas_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    CDesignCanvas* canvas_;
+    std::unique_ptr<skin::ControlRecord> record_;
+    std::optional<skin::ControlKind> kind_;
+    QString idName_;
+    bool selected_ = false;
+    bool kindLabel_ = false;
+    int childId_ = 0;
+};

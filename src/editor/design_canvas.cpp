@@ -1,0 +1,219 @@
+#include "editor/design_canvas.h"
+
+#include "editor/control_item.h"
+#include "editor/editor_frame.h"
+#include "editor/quillo_doc.h"
+#include "editor/watch_view.h"
+#include "platform/font_color.h"
+#include "skin/paths.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+
+#include <algorithm>
+
+namespace {
+
+const QColor kGuideColor(255, 0, 255);
+const skin::Colour kFallbackBackColor = skin::MakeColour(247, 247, 247);
+
+}  // namespace
+
+CDesignCanvas::CDesignCanvas(CWndWatchView* watchView)
+    : QWidget(watchView ? watchView->CanvasParent() : nullptr), watchView_(watchView)
+{
+    // The canvas paints every pixel itself through its back buffer.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    hide();
+}
+
+CDesignCanvas::~CDesignCanvas()
+{
+    DestroyItems();
+    if (testWindow_)
+        delete testWindow_.data();
+}
+
+bool CDesignCanvas::Create(const QString& title)
+{
+    setWindowTitle(title);
+    setGeometry(0, 0, 0, 0);
+    hide();
+    return true;
+}
+
+bool CDesignCanvas::ReloadBackground()
+{
+    draw::DeleteImage(background_);
+    const QString folder = platform::ToQString(skin::SkinFolder());
+    background_ = std::make_unique<draw::Image>(folder + platform::ToQString(record_.BkN));
+    if (!background_->isUsable()) {
+        update();
+        return false;
+    }
+    resize(background_->width(), background_->height());
+    update();
+    return true;
+}
+
+void CDesignCanvas::AssignRecord(const skin::WindowRecord& record)
+{
+    // The canvas edits its own item list; the record's control list is SkinModel's business.
+    record_.CopyFieldsFrom(record);
+}
+
+CControlItem* CDesignCanvas::ItemAt(int index) const
+{
+    if (index < 0 || index >= int(items_.size()))
+        return nullptr;
+    return items_[size_t(index)];
+}
+
+void CDesignCanvas::AppendItem(CControlItem* item)
+{
+    if (item)
+        items_.push_back(item);
+}
+
+void CDesignCanvas::RemoveItem(CControlItem* item)
+{
+    items_.erase(std::remove(items_.begin(), items_.end(), item), items_.end());
+}
+
+bool CDesignCanvas::ReplaceOrder(std::vector<CControlItem*> order)
+{
+    if (order.size() != items_.size())
+        return false;
+    std::vector<CControlItem*> a = items_, b = order;
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    if (a != b)
+        return false;
+    items_ = std::move(order);
+    return true;
+}
+
+void CDesignCanvas::DestroyItems()
+{
+    std::vector<CControlItem*> items;
+    items.swap(items_);
+    for (CControlItem* item : items)
+        delete item;
+}
+
+void CDesignCanvas::SelectOnly(CControlItem* item)
+{
+    for (CControlItem* other : items_)
+        other->SetSelected(other == item);
+    UpdateStatusText();
+    update();
+}
+
+void CDesignCanvas::SetKindLabelAll(bool on)
+{
+    for (CControlItem* item : items_)
+        item->SetKindLabel(on);
+    update();
+}
+
+void CDesignCanvas::UpdateStatusText()
+{
+    QString text;
+    for (const CControlItem* item : items_) {
+        if (!item->IsSelected())
+            continue;
+        const skin::SkinRect r = item->ItemRect();
+        text = QStringLiteral("{%1, %2, %3, %4} %5*%6")
+                   .arg(r.left)
+                   .arg(r.top)
+                   .arg(r.right)
+                   .arg(r.bottom)
+                   .arg(r.width())
+                   .arg(r.height());
+    }
+    if (editor::EditorFrame* frame = Frame())
+        frame->SetPositionText(text);
+}
+
+CQuilloDoc* CDesignCanvas::Document() const { return watchView_ ? watchView_->Document() : nullptr; }
+
+editor::EditorFrame* CDesignCanvas::Frame() const
+{
+    CQuilloDoc* doc = Document();
+    return doc ? doc->Frame() : nullptr;
+}
+
+skin::Colour CDesignCanvas::EditorBackColor() const
+{
+    editor::EditorFrame* frame = Frame();
+    return frame ? frame->EditorBackColor() : kFallbackBackColor;
+}
+
+void CDesignCanvas::DrawBackground(QPainter& painter)
+{
+    const draw::Image* image = background_.get();
+    if (!image)
+        return;
+    draw::DrawImagePart(&painter, 0, 0, image->width(), image->height(), image, 0, 0);
+}
+
+void CDesignCanvas::DrawResizingGuides(QPainter& painter)
+{
+    if (!record_.IsResizing)
+        return;
+    const QSize image = draw::ImageSize(background_.get());
+    const int x = record_.ResizingPtX;
+    const int y = record_.ResizingPtY;
+    // A dotted line: every other pixel, the end point excluded, as a 1-pixel dotted pen draws.
+    QPolygon dots;
+    for (int i = 0; i < image.width(); i += 2)
+        dots << QPoint(i, y);
+    for (int i = 0; i < image.height(); i += 2)
+        dots << QPoint(x, i);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(kGuideColor, 0));
+    painter.drawPoints(dots);
+    painter.restore();
+}
+
+void CDesignCanvas::PaintBackBuffer()
+{
+    const QSize size = this->size().expandedTo(QSize(1, 1));
+    if (backBuffer_.size() != size)
+        backBuffer_ = QImage(size, QImage::Format_RGB32);
+    backBuffer_.fill(platform::ColorFromColour(EditorBackColor()));
+    QPainter painter(&backBuffer_);
+    DrawBackground(painter);
+    DrawResizingGuides(painter);
+}
+
+QImage CDesignCanvas::RenderCanvas()
+{
+    if (!background_) {
+        QImage plain(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        plain.fill(platform::ColorFromColour(EditorBackColor()));
+        return plain;
+    }
+    PaintBackBuffer();
+    return backBuffer_;
+}
+
+void CDesignCanvas::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    if (!background_) {
+        // No background load has been tried yet: plain colour, no back buffer.
+        backBuffer_ = QImage();
+        painter.fillRect(rect(), platform::ColorFromColour(EditorBackColor()));
+        return;
+    }
+    PaintBackBuffer();
+    painter.drawImage(0, 0, backBuffer_);
+}
+
+void CDesignCanvas::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    update();
+}

@@ -1,0 +1,433 @@
+#include "editor/quillo_doc.h"
+
+#include "editor/control_item.h"
+#include "editor/design_canvas.h"
+#include "editor/editor_frame.h"
+#include "editor/tree_view.h"
+#include "editor/watch_view.h"
+#include "platform/font_color.h"
+#include "platform/profile.h"
+#include "platform/prompts.h"
+#include "skin/paths.h"
+#include "skin/reader.h"
+#include "skin/writer.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kSaveChanges = QStringLiteral("Save changes to %1?");
+const QString kOpenFailed = QStringLiteral("Failed to open document \"%1\".");
+const QString kSaveFailed = QStringLiteral("Failed to save document \"%1\".");
+const QString kInvalidRect = QStringLiteral("The control's RECT is invalid(%1, %2, %3, %4), its IDs is %5");
+
+// The design item of a combo box is always this high.
+constexpr int kComboItemHeight = 24;
+
+// The child id of a control item: the decimal value at the start of its ID name.
+int childIdOf(const skin::Text& name)
+{
+    size_t i = 0;
+    bool negative = false;
+    if (i < name.size() && (name[i] == u'-' || name[i] == u'+'))
+        negative = name[i++] == u'-';
+    long long value = 0;
+    for (; i < name.size() && name[i] >= u'0' && name[i] <= u'9'; ++i)
+        value = qMin<long long>(value * 10 + (name[i] - u'0'), 0x7FFFFFFF);
+    return int(negative ? -value : value);
+}
+
+// The window text of a control item: the caption of the kinds that show one.
+QString itemTitleOf(skin::ControlKind kind, const skin::ControlRecord& record)
+{
+    using skin::ControlKind;
+    switch (kind) {
+    case ControlKind::PushButton:
+    case ControlKind::Check:
+    case ControlKind::Radio:
+        return platform::ToQString(static_cast<const skin::ButtonRecordBase&>(record).Caption);
+    case ControlKind::Static:
+        return platform::ToQString(static_cast<const skin::StaticRecord&>(record).Caption);
+    default:
+        return {};
+    }
+}
+
+bool createControlItems(CDesignCanvas* canvas, const QString& windowName, const skin::WindowRecord& window)
+{
+    for (size_t n = 0; n < window.controls.size(); ++n) {
+        const skin::ControlEntry& entry = window.controls[n];
+        if (!entry.record)
+            continue;
+        skin::SkinRect rect = entry.record->Rect;
+        if (entry.kind == skin::ControlKind::ComboBox)
+            rect.bottom = rect.top + kComboItemHeight;
+        if (!rect.isValid()) {
+            platform::ShowMessage(kInvalidRect.arg(rect.left)
+                                      .arg(rect.top)
+                                      .arg(rect.right)
+                                      .arg(rect.bottom)
+                                      .arg(windowName + QLatin1Char('_') + QString::number(n)),
+                                  platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+        }
+        auto* item = new CControlItem(canvas);
+        item->SetKind(entry.kind);
+        if (!item->Create(itemTitleOf(entry.kind, *entry.record), rect, childIdOf(entry.record->IDs))) {
+            delete item;
+            return false;
+        }
+        item->AssignRecord(*entry.record);
+        canvas->AppendItem(item);
+    }
+    return true;
+}
+
+}  // namespace
+
+CQuilloDoc::CQuilloDoc(QObject* parent) : QObject(parent), title_(kNewFileName)
+{
+    // What the skin core has to tell the user arrives here.
+    skin::SetMessageCallback([](const std::u16string& text) {
+        platform::ShowMessage(platform::ToQString(text), platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    });
+}
+
+CQuilloDoc::~CQuilloDoc() { skin::SetMessageCallback({}); }
+
+void CQuilloDoc::SetTreeView(CWndTreeView* tree) { tree_ = tree; }
+
+void CQuilloDoc::SetWatchView(CWndWatchView* watch) { watch_ = watch; }
+
+CWndTreeView* CQuilloDoc::TreeView() const { return tree_.data(); }
+
+CWndWatchView* CQuilloDoc::WatchView() const { return watch_.data(); }
+
+QWidget* CQuilloDoc::DialogParent() const { return frame_ ? frame_->FrameWidget() : nullptr; }
+
+void CQuilloDoc::SetPathName(const QString& path, bool addToRecent)
+{
+    const QFileInfo info(path);
+    path_ = info.absoluteFilePath();
+    SetTitle(info.fileName());
+    if (addToRecent)
+        AddToRecent(path_);
+    emit pathChanged(path_);
+    if (tree_)
+        tree_->OnUpdate(nullptr);
+}
+
+void CQuilloDoc::AddToRecent(const QString& path)
+{
+    if (!recent_)
+        return;
+    recent_->Add(path);
+    emit recentFilesChanged();
+}
+
+void CQuilloDoc::SetTitle(const QString& title)
+{
+    title_ = title;
+    emit titleChanged(title_);
+}
+
+void CQuilloDoc::SetModifiedFlag(bool modified)
+{
+    const bool changed = modified_ != modified;
+    modified_ = modified;
+    SetTitle(title_);
+    if (changed)
+        emit modifiedChanged(modified_);
+}
+
+// --- File commands ---------------------------------------------------------------------------
+
+bool CQuilloDoc::SaveModified()
+{
+    if (!modified_)
+        return true;
+    const QString name = path_.isEmpty() ? title_ : path_;
+    switch (platform::ShowMessage(kSaveChanges.arg(name), platform::MessageButtons::YesNoCancel,
+                                  platform::MessageIcon::Question, DialogParent())) {
+    case platform::MessageAnswer::Yes: return FileSave();
+    case platform::MessageAnswer::No: return true;
+    default: return false;
+    }
+}
+
+bool CQuilloDoc::DoSave(const QString& path, bool replace)
+{
+    QString target = path;
+    if (target.isEmpty()) {
+        QString proposal = path_;
+        if (proposal.isEmpty()) {
+            proposal = title_;
+            if (!proposal.endsWith(kExtension, Qt::CaseInsensitive))
+                proposal += kExtension;
+        }
+        const std::optional<QString> chosen = platform::PromptSaveFile(
+            DialogParent(), QStringLiteral("Save As"), proposal, kFilter, kExtension.mid(1));
+        if (!chosen || chosen->isEmpty())
+            return false;
+        target = *chosen;
+        if (QFileInfo(target).suffix().isEmpty())
+            target += kExtension;
+    }
+    if (!OnSaveDocument(target)) {
+        platform::ShowMessage(kSaveFailed.arg(QFileInfo(target).absoluteFilePath()), platform::MessageButtons::Ok,
+                              platform::MessageIcon::Error, DialogParent());
+        return false;
+    }
+    if (replace)
+        SetPathName(target);
+    return true;
+}
+
+bool CQuilloDoc::FileSave()
+{
+    const QFileInfo info(path_);
+    if (path_.isEmpty() || (info.exists() && !info.isWritable()))
+        return DoSave(QString());
+    return DoSave(path_);
+}
+
+bool CQuilloDoc::FileSaveAs() { return DoSave(QString()); }
+
+bool CQuilloDoc::FileNew()
+{
+    if (!SaveModified())
+        return false;
+    if (!OnNewDocument())
+        return false;
+    InitialUpdateViews();
+    return true;
+}
+
+bool CQuilloDoc::FileOpen()
+{
+    const QString folder = path_.isEmpty() ? QString() : QFileInfo(path_).absolutePath();
+    const std::optional<QString> chosen =
+        platform::PromptOpenFile(DialogParent(), QStringLiteral("Open"), folder, kFilter);
+    if (!chosen || chosen->isEmpty())
+        return false;
+    return OpenDocumentFile(*chosen);
+}
+
+bool CQuilloDoc::OpenDocumentFile(const QString& path)
+{
+    if (!SaveModified())
+        return false;
+    if (!OnOpenDocument(path))
+        return false;
+    InitialUpdateViews();
+    return true;
+}
+
+bool CQuilloDoc::OpenRecentFile(int index)
+{
+    if (!recent_ || index < 0 || index >= recent_->files().size())
+        return false;
+    if (!SaveModified())
+        return false;
+    const QString path = recent_->files()[index];
+    if (!OnOpenDocument(path)) {
+        recent_->Remove(index);
+        emit recentFilesChanged();
+        return false;
+    }
+    InitialUpdateViews();
+    return true;
+}
+
+bool CQuilloDoc::NewSkin()
+{
+    if (!SaveModified())
+        return false;
+    if (!FileSave())
+        return false;
+    ResetTree();
+    if (tree_)
+        tree_->OnUpdate(nullptr);
+    return true;
+}
+
+// --- the document's own steps ----------------------------------------------------------------
+
+bool CQuilloDoc::OnNewDocument()
+{
+    path_.clear();
+    SetModifiedFlag(false);
+    SetTitle(kNewFileName);
+    emit pathChanged(path_);
+    skin::ClearSkinModel();
+    skin::OpenSkinFile(u"", true);
+    UpdateAllViews(nullptr);
+    return true;
+}
+
+void CQuilloDoc::ReportOpenFailure(const QString& path)
+{
+    platform::ShowMessage(kOpenFailed.arg(QDir::toNativeSeparators(path)), platform::MessageButtons::Ok,
+                          platform::MessageIcon::Error, DialogParent());
+}
+
+bool CQuilloDoc::OnOpenDocument(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable()) {
+        ReportOpenFailure(path);
+        return false;
+    }
+    const QString absolute = info.absoluteFilePath();
+    const int result = skin::OpenSkinFile(platform::ToU16(absolute), true);
+    if (result == skin::kOpenNotUnicode)
+        return false;  // the core has said why; the skin that was open stays as it was
+    if (result != skin::kOpenOk) {
+        ReportOpenFailure(path);
+        return false;
+    }
+    SetPathName(absolute);
+    ResetTree();
+    BuildEditingLayer();
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CQuilloDoc::OnSaveDocument(const QString& path)
+{
+    if (!tree_)
+        return false;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    skin::SkinSnapshot snapshot;
+    const QList<QTreeWidgetItem*> items = tree_->WindowItems();
+    snapshot.reserve(size_t(items.size()));
+    for (QTreeWidgetItem* item : items) {
+        CDesignCanvas* canvas = CWndTreeView::CanvasOf(item);
+        if (!canvas)
+            continue;
+        skin::WindowSnapshot window{&canvas->Record(), {}};
+        window.controls.reserve(size_t(canvas->ItemCount()));
+        for (const CControlItem* control : canvas->Items())
+            if (control->KindValue() && control->Record())
+                window.controls.push_back({*control->KindValue(), control->Record(), control->ItemRect()});
+        snapshot.push_back(std::move(window));
+    }
+    const std::u16string target = platform::ToU16(absolute);
+    if (skin::WriteSkinFile(target, snapshot) == skin::WriteResult::SkinFileFailed)
+        return false;
+    // The skin as saved is what the test window and the next open see.
+    skin::SetSkinFilePath(target);
+    skin::ClearSkinModel();
+    skin::ReadSkinFile();
+    SetModifiedFlag(false);
+    return true;
+}
+
+QTreeWidgetItem* CQuilloDoc::InsertWindowItem(const QString& text, bool editLabel)
+{
+    QTreeWidgetItem* root = tree_ ? tree_->RootItem() : nullptr;
+    if (!root || text.isEmpty())
+        return nullptr;
+    QTreeWidgetItem* item = tree_->NewWindowItem(text);
+    root->addChild(item);
+    root->setExpanded(true);
+    if (editLabel) {
+        tree_->setCurrentItem(item);
+        tree_->editItem(item, 0);
+    }
+    return item;
+}
+
+CDesignCanvas* CQuilloDoc::CreateCanvas(QTreeWidgetItem* item, const QString& title)
+{
+    if (!tree_ || !watch_ || !item)
+        return nullptr;
+    auto* canvas = new CDesignCanvas(watch_);
+    tree_->SetCanvas(item, canvas);
+    if (!canvas->Create(title)) {
+        tree_->SetCanvas(item, nullptr);
+        delete canvas;
+        return nullptr;
+    }
+    return canvas;
+}
+
+void CQuilloDoc::ResetTree()
+{
+    if (!tree_)
+        return;
+    tree_->clear();
+    auto* root = new QTreeWidgetItem(QStringList{kRootText});
+    root->setFlags(root->flags() & ~Qt::ItemIsEditable);
+    tree_->addTopLevelItem(root);
+}
+
+bool CQuilloDoc::BuildEditingLayer()
+{
+    if (!tree_)
+        return false;
+    if (!tree_->RootItem())
+        ResetTree();
+    QTreeWidgetItem* root = tree_->RootItem();
+    bool ok = true;
+    for (const auto& window : skin::TheSkinModel().windows()) {
+        const QString name = platform::ToQString(window->IDs);
+        QTreeWidgetItem* item = InsertWindowItem(name, false);
+        if (!item) {
+            // A window read without a name still gets its item, so saving keeps it.
+            item = tree_->NewWindowItem(name);
+            root->addChild(item);
+        }
+        CDesignCanvas* canvas = CreateCanvas(item, name);
+        if (!canvas) {
+            ok = false;
+            break;
+        }
+        canvas->AssignRecord(*window);
+        canvas->ReloadBackground();
+        // Each window builds from its own record, so two windows of one name never share controls.
+        if (!createControlItems(canvas, name, *window)) {
+            ok = false;
+            break;
+        }
+    }
+    tree_->setCurrentItem(root);
+    root->setExpanded(true);
+    UpdateAllViews(nullptr);
+    return ok;
+}
+
+bool CQuilloDoc::CreateControlItems(const QString& windowName, CDesignCanvas* canvas)
+{
+    const skin::WindowRecord* window = skin::FindWindowRecord(platform::ToU16(windowName));
+    if (!canvas || !window)
+        return canvas != nullptr;
+    return createControlItems(canvas, windowName, *window);
+}
+
+void CQuilloDoc::CloseTestWindows()
+{
+    if (!tree_)
+        return;
+    for (QTreeWidgetItem* item : tree_->WindowItems())
+        if (CDesignCanvas* canvas = CWndTreeView::CanvasOf(item))
+            if (canvas->TestWindow())
+                canvas->TestWindow()->close();
+}
+
+void CQuilloDoc::UpdateAllViews(QObject* sender)
+{
+    if (tree_ && sender != tree_)
+        tree_->OnUpdate(sender);
+    if (watch_ && sender != watch_)
+        watch_->OnUpdate(sender);
+}
+
+void CQuilloDoc::InitialUpdateViews()
+{
+    if (watch_)
+        watch_->OnInitialUpdate();
+    if (tree_)
+        tree_->OnUpdate(nullptr);
+    emit initialUpdate();
+}

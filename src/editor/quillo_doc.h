@@ -1,0 +1,123 @@
+#pragma once
+// CQuilloDoc: the one document. Owns the skin's lifecycle (new, open, save, the modified flag)
+// and the File plumbing around it (untitled, path, title, the save-changes prompt, the Open and
+// Save As dialogs, the recent-file list). The skin being edited is the window tree with its
+// canvases and control items; the skin as last read is SkinModel.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class CDesignCanvas;
+class CWndTreeView;
+class CWndWatchView;
+class QTreeWidgetItem;
+namespace editor { class EditorFrame; }
+namespace platform { class RecentFileList; }
+
+class CQuilloDoc : public QObject {
+    Q_OBJECT
+public:
+    // The document template's strings.
+    static inline const QString kAppTitle = QStringLiteral("Quillo");
+    static inline const QString kNewFileName = QStringLiteral("ui");
+    static inline const QString kFilter = QStringLiteral("Quillo Files (*.ui)");
+    static inline const QString kExtension = QStringLiteral(".ui");
+    static inline const QString kRootText = QStringLiteral("Windows");
+
+    explicit CQuilloDoc(QObject* parent = nullptr);
+    ~CQuilloDoc() override;
+
+    // --- wiring ---
+    void SetTreeView(CWndTreeView* tree);
+    void SetWatchView(CWndWatchView* watch);
+    void SetFrame(editor::EditorFrame* frame) { frame_ = frame; }
+    void SetRecentFiles(platform::RecentFileList* recent) { recent_ = recent; }
+    CWndTreeView* TreeView() const;
+    CWndWatchView* WatchView() const;
+    editor::EditorFrame* Frame() const { return frame_; }
+    platform::RecentFileList* RecentFiles() const { return recent_; }
+
+    // --- path, title, modified flag ---
+    const QString& PathName() const { return path_; }
+    bool HasPath() const { return !path_.isEmpty(); }
+    // Takes `path` (made absolute) as the document's file; its file name becomes the title.
+    void SetPathName(const QString& path, bool addToRecent = true);
+    const QString& Title() const { return title_; }
+    void SetTitle(const QString& title);
+    bool IsModified() const { return modified_; }
+    // Stores the flag, then re-applies the title so the caption follows.
+    void SetModifiedFlag(bool modified = true);
+
+    // --- the File commands ---
+    // Framework New (57600): save changes?, then a new untitled document.
+    bool FileNew();
+    // Open (57601): save changes?, the Open dialog, then Open.
+    bool FileOpen();
+    // Opens `path` as from the recent-file list, the command line or a drop.
+    bool OpenDocumentFile(const QString& path);
+    // Save (57603) and Save As (57604).
+    bool FileSave();
+    bool FileSaveAs();
+    // New Skin (32786).
+    bool NewSkin();
+    // Opens recent-file entry `index` (0 is the newest); a file that cannot be opened
+    // leaves the list.
+    bool OpenRecentFile(int index);
+
+    // The save-changes prompt when modified: Yes saves, No discards, Cancel stops.
+    // False when the caller must stop.
+    bool SaveModified();
+    // Saves to `path` (the document's own when empty and writable), or through the Save As
+    // dialog when there is none. False when cancelled or failed.
+    bool DoSave(const QString& path, bool replace = true);
+
+    // --- the document's own steps ---
+    // The framework's new-document step and the skin core's empty start.
+    bool OnNewDocument();
+    // Opens the skin file: false (with the message shown) when it cannot be opened.
+    bool OnOpenDocument(const QString& path);
+    // Writes the skin from the editing layer and reads it back into SkinModel.
+    bool OnSaveDocument(const QString& path);
+
+    // A window item with `text` as the last child of the root; the root is expanded and,
+    // with `editLabel`, label editing starts. Null when there is no root or no text.
+    QTreeWidgetItem* InsertWindowItem(const QString& text, bool editLabel);
+    // The tree and canvases built from SkinModel.
+    bool BuildEditingLayer();
+    // The control items of the window `windowName` of SkinModel, on `canvas`.
+    bool CreateControlItems(const QString& windowName, CDesignCanvas* canvas);
+    // A new canvas for a window item, created hidden in the watch view. Null on failure.
+    CDesignCanvas* CreateCanvas(QTreeWidgetItem* item, const QString& title);
+    // Closes every open test window.
+    void CloseTestWindows();
+    // Deletes every item of the tree (freeing the canvases) and inserts the root.
+    void ResetTree();
+
+    // Views.
+    void UpdateAllViews(QObject* sender);
+    void InitialUpdateViews();
+
+    // The window that owns dialogs.
+    QWidget* DialogParent() const;
+
+signals:
+    void titleChanged(const QString& title);
+    void pathChanged(const QString& path);
+    void modifiedChanged(bool modified);
+    void recentFilesChanged();
+    // Sent when the views are initialised (a new or opened document).
+    void initialUpdate();
+
+private:
+    void AddToRecent(const QString& path);
+    void ReportOpenFailure(const QString& path);
+
+    QPointer<CWndTreeView> tree_;
+    QPointer<CWndWatchView> watch_;
+    editor::EditorFrame* frame_ = nullptr;
+    platform::RecentFileList* recent_ = nullptr;
+    QString path_;
+    QString title_;
+    bool modified_ = false;
+};

@@ -1,0 +1,371 @@
+#include "editor/tree_view.h"
+
+#include "editor/design_canvas.h"
+#include "editor/editor_frame.h"
+#include "editor/editor_hooks.h"
+#include "editor/quillo_doc.h"
+#include "editor/watch_view.h"
+#include "platform/font_color.h"
+#include "platform/prompts.h"
+#include "platform/shell.h"
+#include "skin/names.h"
+
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+
+namespace {
+
+constexpr int kWindowItemType = QTreeWidgetItem::UserType + 1;
+
+const QString kDuplicateName = QStringLiteral("The window is already exist, please input a new name");
+const QString kEmptyName = QStringLiteral("The window name cann't be empty, please input a new name");
+const QString kDeleteQuestion = QStringLiteral("Do you want to delete the window?");
+const QString kTestSaveQuestion =
+    QStringLiteral("The project file has not created, must create it for test the window, create it now?");
+const QString kNoSkinText = QStringLiteral("Please new a skin from \"File\" menu first!");
+
+// A window item owns its canvas: deleting the item (one by one or by clearing the tree)
+// frees the canvas, after the watch view has let go of it.
+class CWindowItem : public QTreeWidgetItem {
+public:
+    CWindowItem(CWndTreeView* tree, const QString& text) : QTreeWidgetItem(kWindowItemType), tree_(tree)
+    {
+        setText(0, text);
+        setFlags(flags() | Qt::ItemIsEditable);
+    }
+    ~CWindowItem() override
+    {
+        if (tree_)
+            tree_->OnDeleteItem(this);
+        else if (canvas)
+            delete canvas.data();
+    }
+
+    QPointer<CWndTreeView> tree_;
+    QPointer<CDesignCanvas> canvas;
+};
+
+CWindowItem* asWindowItem(QTreeWidgetItem* item)
+{
+    return item && item->type() == kWindowItemType ? static_cast<CWindowItem*>(item) : nullptr;
+}
+const CWindowItem* asWindowItem(const QTreeWidgetItem* item)
+{
+    return item && item->type() == kWindowItemType ? static_cast<const CWindowItem*>(item) : nullptr;
+}
+
+}  // namespace
+
+CWndTreeView::CWndTreeView(CQuilloDoc* doc, QWidget* parent) : QTreeWidget(parent), doc_(doc)
+{
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setRootIsDecorated(true);  // lines and buttons at the root
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    setExpandsOnDoubleClick(true);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    if (doc_)
+        doc_->SetTreeView(this);
+}
+
+CWndTreeView::~CWndTreeView()
+{
+    // No test window outlives the editor; then the canvases go with their items.
+    if (doc_)
+        doc_->CloseTestWindows();
+    clear();
+}
+
+QTreeWidgetItem* CWndTreeView::RootItem() const { return topLevelItemCount() > 0 ? topLevelItem(0) : nullptr; }
+
+QTreeWidgetItem* CWndTreeView::SelectedItem() const
+{
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? nullptr : selected.front();
+}
+
+bool CWndTreeView::IsWindowItem(const QTreeWidgetItem* item) { return asWindowItem(item) != nullptr; }
+
+CDesignCanvas* CWndTreeView::CanvasOf(const QTreeWidgetItem* item)
+{
+    const CWindowItem* w = asWindowItem(item);
+    return w ? w->canvas.data() : nullptr;
+}
+
+QTreeWidgetItem* CWndTreeView::NewWindowItem(const QString& text) { return new CWindowItem(this, text); }
+
+void CWndTreeView::SetCanvas(QTreeWidgetItem* windowItem, CDesignCanvas* canvas)
+{
+    if (CWindowItem* w = asWindowItem(windowItem))
+        w->canvas = canvas;
+}
+
+QList<QTreeWidgetItem*> CWndTreeView::WindowItems() const
+{
+    QList<QTreeWidgetItem*> items;
+    if (QTreeWidgetItem* root = RootItem()) {
+        items.reserve(root->childCount());
+        for (int i = 0; i < root->childCount(); ++i)
+            if (IsWindowItem(root->child(i)))
+                items << root->child(i);
+    }
+    return items;
+}
+
+void CWndTreeView::OnDeleteItem(QTreeWidgetItem* item)
+{
+    CWindowItem* w = asWindowItem(item);
+    if (!w || !w->canvas)
+        return;
+    CDesignCanvas* canvas = w->canvas.data();
+    if (doc_ && doc_->WatchView() && doc_->WatchView()->CurrentCanvas() == canvas)
+        doc_->WatchView()->ShowCanvas(nullptr);
+    delete canvas;  // its control items first, then its test window
+    w->canvas = nullptr;
+}
+
+QAction* CWndTreeView::MakeAction(QMenu* menu, int id, const QString& text)
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::number(id));
+    return action;
+}
+
+QMenu* CWndTreeView::BuildContextMenu()
+{
+    QTreeWidgetItem* item = SelectedItem();
+    if (!item)
+        return nullptr;
+    auto* menu = new QMenu(this);
+    menu->setTitle(QStringLiteral("OnResourceItem"));
+    const bool isRoot = item == RootItem();
+    const editor::EditorHooks& hooks = editor::Hooks();
+
+    connect(MakeAction(menu, kInsertWindow, QStringLiteral("Insert Window")), &QAction::triggered, this,
+            &CWndTreeView::OnInsertWindow);
+    if (!isRoot) {
+        connect(MakeAction(menu, kDelete, QStringLiteral("Delete")), &QAction::triggered, this,
+                &CWndTreeView::OnDeleteWindow);
+    } else if (doc_ && doc_->HasPath()) {
+        connect(MakeAction(menu, kFindInHd, QStringLiteral("Find in HD")), &QAction::triggered, this,
+                &CWndTreeView::OnFindInHd);
+    }
+    if (!isRoot) {
+        menu->addSeparator();
+        QAction* tab = MakeAction(menu, kTabOrder, QStringLiteral("Tab Order"));
+        tab->setStatusTip(QStringLiteral("Set the order of controls within the window."));
+        tab->setEnabled(bool(hooks.tabOrder));
+        connect(tab, &QAction::triggered, this, &CWndTreeView::OnTabOrder);
+        QAction* test = MakeAction(menu, kTest, QStringLiteral("Test"));
+        test->setEnabled(bool(hooks.testWindow));
+        connect(test, &QAction::triggered, this, &CWndTreeView::OnTest);
+        QAction* props = MakeAction(menu, kProperties, QStringLiteral("Properties"));
+        props->setEnabled(bool(hooks.windowProperties));
+        connect(props, &QAction::triggered, this, &CWndTreeView::OnProperties);
+    }
+    return menu;
+}
+
+void CWndTreeView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        // The item under the cursor becomes the selected one; a miss clears the selection.
+        QTreeWidgetItem* hit = itemAt(event->position().toPoint());
+        if (hit) {
+            setCurrentItem(hit);
+        } else {
+            clearSelection();
+        }
+        return;
+    }
+    QTreeWidget::mousePressEvent(event);
+}
+
+void CWndTreeView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTreeWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && doc_)
+        doc_->UpdateAllViews(this);
+}
+
+void CWndTreeView::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = BuildContextMenu();
+    if (!menu)
+        return;
+    menu->exec(event->globalPos() + QPoint(5, 0));
+    delete menu;
+}
+
+void CWndTreeView::OnInsertWindow()
+{
+    if (!doc_)
+        return;
+    const QString name = platform::ToQString(skin::NextWindowName());
+    QTreeWidgetItem* item = doc_->InsertWindowItem(name, true);
+    if (!item)
+        return;
+    CDesignCanvas* canvas = doc_->CreateCanvas(item, name);
+    if (!canvas)
+        return;
+    canvas->Record().IDs = platform::ToU16(name);
+    doc_->SetModifiedFlag(true);
+}
+
+void CWndTreeView::OnDeleteWindow()
+{
+    if (!doc_)
+        return;
+    if (platform::ShowMessage(kDeleteQuestion, platform::MessageButtons::YesNo, platform::MessageIcon::Question,
+                              this) != platform::MessageAnswer::Yes)
+        return;
+    QTreeWidgetItem* item = SelectedItem();
+    if (!IsWindowItem(item))
+        return;
+    if (CDesignCanvas* canvas = CanvasOf(item))
+        if (canvas->TestWindow())
+            canvas->TestWindow()->close();
+    delete item;  // frees the canvas
+    doc_->SetModifiedFlag(true);
+}
+
+void CWndTreeView::OnFindInHd()
+{
+    if (!doc_ || !doc_->HasPath())
+        return;
+    platform::ShellOpenFolder(QFileInfo(doc_->PathName()).absolutePath());
+}
+
+void CWndTreeView::OnProperties()
+{
+    QTreeWidgetItem* item = SelectedItem();
+    CDesignCanvas* canvas = CanvasOf(item);
+    auto& hook = editor::Hooks().windowProperties;
+    if (!canvas || !hook || !doc_)
+        return;
+    if (!hook(*canvas, doc_->DialogParent()))
+        return;
+    // The dialog may have renamed the window and changed its background.
+    item->setText(0, platform::ToQString(canvas->Record().IDs));
+    canvas->ReloadBackground();
+    if (doc_->WatchView() && doc_->WatchView()->CurrentCanvas() == canvas)
+        doc_->WatchView()->SetScrollSizes(canvas->size());
+    doc_->SetModifiedFlag(true);
+}
+
+void CWndTreeView::OnTabOrder()
+{
+    CDesignCanvas* canvas = CanvasOf(SelectedItem());
+    auto& hook = editor::Hooks().tabOrder;
+    if (canvas && hook && doc_)
+        hook(*canvas, doc_->DialogParent());
+}
+
+void CWndTreeView::OnTest()
+{
+    QTreeWidgetItem* item = SelectedItem();
+    auto& hook = editor::Hooks().testWindow;
+    if (!IsWindowItem(item) || !hook || !doc_)
+        return;
+    // The test window is built from the skin as saved, so a modified skin is saved first.
+    if (doc_->IsModified()) {
+        if (!doc_->HasPath() &&
+            platform::ShowMessage(kTestSaveQuestion, platform::MessageButtons::YesNo, platform::MessageIcon::Question,
+                                  this) != platform::MessageAnswer::Yes)
+            return;
+        if (!doc_->FileSave())
+            return;
+    }
+    hook(*doc_, item, doc_->DialogParent());
+}
+
+bool CWndTreeView::EndLabelEdit(QTreeWidgetItem* item, const QString* newText)
+{
+    QTreeWidgetItem* root = RootItem();
+    if (!item || !root)
+        return true;
+    const QString text = newText ? *newText : item->text(0);
+    for (int i = 0; i < root->childCount(); ++i) {
+        QTreeWidgetItem* other = root->child(i);
+        if (other != item && other->text(0) == text) {
+            platform::ShowMessage(kDuplicateName, platform::MessageButtons::Ok, platform::MessageIcon::Warning, this);
+            return false;
+        }
+    }
+    if (text.isEmpty()) {
+        platform::ShowMessage(kEmptyName, platform::MessageButtons::Ok, platform::MessageIcon::Warning, this);
+        return false;
+    }
+    setCurrentItem(item);
+    if (CDesignCanvas* canvas = CanvasOf(item)) {
+        canvas->Record().IDs = platform::ToU16(text);
+        canvas->setWindowTitle(text);
+    }
+    item->setText(0, text);
+    if (doc_) {
+        doc_->SetModifiedFlag(true);
+        doc_->UpdateAllViews(nullptr);
+    }
+    return true;
+}
+
+void CWndTreeView::commitData(QWidget* editor)
+{
+    if (checkingLabel_)
+        return;  // a message box of the check took the focus away; the check decides
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    QTreeWidgetItem* item = currentItem();
+    if (!line || !item) {
+        QTreeWidget::commitData(editor);
+        return;
+    }
+    const QString text = line->text();
+    checkingLabel_ = true;
+    const bool taken = EndLabelEdit(item, &text);
+    checkingLabel_ = false;
+    commitSeen_ = true;
+    restartEdit_ = !taken;
+}
+
+void CWndTreeView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (checkingLabel_)
+        return;
+    QTreeWidgetItem* item = currentItem();
+    if (!commitSeen_ && item) {
+        // Cancelled: the item's current text goes through the same checks.
+        checkingLabel_ = true;
+        restartEdit_ = !EndLabelEdit(item, nullptr);
+        checkingLabel_ = false;
+    }
+    const bool restart = restartEdit_;
+    commitSeen_ = false;
+    restartEdit_ = false;
+    QTreeWidget::closeEditor(editor, hint == QAbstractItemDelegate::RevertModelCache ? hint
+                                                                                     : QAbstractItemDelegate::NoHint);
+    if (restart && item)
+        editItem(item, 0);
+}
+
+void CWndTreeView::OnUpdate(QObject*) { viewport()->update(); }
+
+void CWndTreeView::paintEvent(QPaintEvent* event)
+{
+    if (doc_ && doc_->HasPath()) {
+        QTreeWidget::paintEvent(event);
+        return;
+    }
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), QColor(212, 208, 200));
+    painter.drawText(viewport()->rect(), Qt::TextWordWrap, kNoSkinText);
+}
+
+void CWndTreeView::resizeEvent(QResizeEvent* event)
+{
+    QTreeWidget::resizeEvent(event);
+    viewport()->update();
+}
