@@ -339,6 +339,16 @@ TEST_F(ProjectTest, NamesAndClassInTheSources)
     EXPECT_NE(Text(project, "Resource.h").find("// Used by myApp.rc\r\n"), std::string::npos);
 }
 
+TEST_F(ProjectTest, NameOutsideAsciiNamesFilesAndIsWrittenInTheCodePage)
+{
+    const fs::path project = Generate({}, "Caf\xC3\xA9");
+    EXPECT_TRUE(fs::exists(project / "Caf\xC3\xA9.dsp"));
+    EXPECT_TRUE(fs::exists(project / "Bin" / "skins" / "Caf\xC3\xA9" / "the.ui"));
+    const std::string h = ReadFile(project / "Caf\xC3\xA9.h");
+    EXPECT_NE(h.find("// Caf\xE9.h : main header file for the CAF\xC9 application\r\n"), std::string::npos);
+    EXPECT_NE(h.find("class CCaf\xE9" "App : public CWinApp"), std::string::npos);
+}
+
 TEST_F(ProjectTest, CopiedFilesAreTheResourcesByteForByte)
 {
     const fs::path project = Generate({});

@@ -16,11 +16,6 @@ namespace {
 
 const std::string kEmpty;
 
-fs::path PathOf(std::string_view utf8)
-{
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
 bool StartsWith(std::string_view s, std::string_view prefix)
 {
     return s.substr(0, prefix.size()) == prefix;
@@ -95,7 +90,7 @@ std::string TemplateKey(std::string_view name)
 FolderTemplateSource::FolderTemplateSource(const std::string& folderUtf8)
 {
     std::error_code ec;
-    for (fs::directory_iterator it(PathOf(folderUtf8), ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(PathFromUtf8(folderUtf8), ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec))
             continue;
         const std::u8string name = it->path().filename().u8string();
@@ -109,7 +104,7 @@ std::optional<std::string> FolderTemplateSource::Read(std::string_view name) con
     const auto it = byKey_.find(TemplateKey(name));
     if (it == byKey_.end())
         return std::nullopt;
-    return ReadWhole(PathOf(it->second));
+    return ReadWhole(PathFromUtf8(it->second));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -153,6 +148,11 @@ bool IsContainedRelativePath(std::string_view relative)
         start = end + 1;
     }
     return true;
+}
+
+fs::path PathFromUtf8(std::string_view utf8)
+{
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
 char NativeSeparator()
@@ -312,7 +312,7 @@ int CProjectGenerator::ReadFileList(std::string_view bytes)
     symbols_["PROJECT_GUID"] = NewGuid();
     symbols_["SOLUTION_GUID"] = NewGuid();
 
-    const std::optional<std::string> copy = ThroughTemporaryFile(PathOf(projectFolder_ + "NewProj.inf~"), bytes);
+    const std::optional<std::string> copy = ThroughTemporaryFile(PathFromUtf8(projectFolder_ + "NewProj.inf~"), bytes);
     if (!copy)
         return -1;
 
@@ -401,7 +401,7 @@ void CProjectGenerator::ProduceFile(const TemplateFileEntry& entry)
         return;
     }
     const std::string target = JoinNative(projectFolder_, entry.destination);
-    std::ofstream out(PathOf(target), std::ios::binary | std::ios::trunc);
+    std::ofstream out(PathFromUtf8(target), std::ios::binary | std::ios::trunc);
     if (!out) {
         skipped_.push_back(entry.destination);
         return;
@@ -416,7 +416,7 @@ void CProjectGenerator::ProduceFile(const TemplateFileEntry& entry)
         symbol += '_';
         symbols_["FILE_NAME_SYMBOL"] = symbol;
 
-        const std::optional<std::string> copy = ThroughTemporaryFile(PathOf(target + "~"), *bytes);
+        const std::optional<std::string> copy = ThroughTemporaryFile(PathFromUtf8(target + "~"), *bytes);
         if (!copy) {
             skipped_.push_back(entry.destination);
             return;
@@ -442,7 +442,7 @@ int CProjectGenerator::Generate()
         }
         if (entry.kind == TemplateFileEntry::Kind::Directory) {
             std::error_code ec;
-            fs::create_directory(PathOf(JoinNative(projectFolder_, entry.destination)), ec);
+            fs::create_directory(PathFromUtf8(JoinNative(projectFolder_, entry.destination)), ec);
             continue;
         }
         ProduceFile(entry);

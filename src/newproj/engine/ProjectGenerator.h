@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -129,5 +130,7 @@ bool IsContainedRelativePath(std::string_view relative);
 std::string JoinNative(const std::string& folder, std::string_view relative);
 // The native separator of this platform.
 char NativeSeparator();
+// A file-system path from UTF-8 text.
+std::filesystem::path PathFromUtf8(std::string_view utf8);
 
 }  // namespace newproj

@@ -7,15 +7,6 @@
 namespace fs = std::filesystem;
 
 namespace newproj {
-namespace {
-
-fs::path PathOf(std::string_view utf8)
-{
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-}  // namespace
-
 std::string FormatText(std::string_view format, std::string_view arg)
 {
     std::string out(format);
@@ -50,10 +41,10 @@ std::string PrepareProjectFolder(NewProjectChoices& choices)
 
     const std::string folder = choices.location + choices.name;
     std::error_code ec;
-    if (fs::symlink_status(PathOf(folder), ec).type() != fs::file_type::not_found)
+    if (fs::symlink_status(PathFromUtf8(folder), ec).type() != fs::file_type::not_found)
         return msg::kExists;
     // One level only: the location itself must already be there.
-    if (!fs::create_directory(PathOf(folder), ec) || ec)
+    if (!fs::create_directory(PathFromUtf8(folder), ec) || ec)
         return FormatText(msg::kCreateFolderFailed, folder);
     return {};
 }
