@@ -127,6 +127,13 @@ Row& Row::passThrough()
     return *this;
 }
 
+Row& Row::labelId(int id)
+{
+    if (label)
+        label->setObjectName(QString::number(id));
+    return *this;
+}
+
 Row& Row::hide()
 {
     for (QWidget* w : {static_cast<QWidget*>(label), widget, static_cast<QWidget*>(button)})
@@ -252,8 +259,10 @@ void PropertyDialog::addRowWidgets(QLabel* label, QWidget* widget, QWidget* butt
     }
     if (label)
         c.grid->addWidget(label, c.row, 0);
-    if (widget)
-        c.grid->addWidget(widget, c.row, label ? 1 : 0, 1, label ? 1 : 2);
+    if (widget) {
+        const int from = label ? 1 : 0;
+        c.grid->addWidget(widget, c.row, from, 1, (button ? 2 : 3) - from);
+    }
     if (button)
         c.grid->addWidget(button, c.row, 2);
     ++c.row;

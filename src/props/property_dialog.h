@@ -120,6 +120,8 @@ struct Row {
     // The control shows the value but never changes it (and is disabled): the stored value
     // passes through untouched.
     Row& passThrough();
+    // Gives the row's label a numeric id of its own (e.g. 1218 beside 1217).
+    Row& labelId(int id);
     // Hides the row's label, control and button.
     Row& hide();
     // Enables or disables the row's label and control (not its button).
