@@ -4,6 +4,7 @@
 
 #include "demo_skin.h"
 #include "generated.h"
+#include "tool_art.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,13 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace {
 
 const QString kDemoDir = QStringLiteral(QUILLO_SOURCE_DIR "/resources/demo");
+const QString kToolsDir = QStringLiteral(QUILLO_SOURCE_DIR "/resources/tools");
+const QString kAppDir = QStringLiteral(QUILLO_SOURCE_DIR "/resources/app");
 const QRgb kMagenta = qRgb(255, 0, 255);
 
 QByteArray ReadFile(const QString& path)
@@ -246,9 +250,103 @@ void ExpectRegeneratedIdentically(const demoart::FileSet& files, const QString& 
     }
 }
 
-TEST(DemoSkin, CommittedFilesAreExactlyWhatTheGeneratorDraws)
+TEST(CommittedArt, IsExactlyWhatTheGeneratorDraws)
 {
-    ExpectRegeneratedIdentically(demoart::DemoSkinFiles(), kDemoDir);
+    {
+        SCOPED_TRACE("demo");
+        ExpectRegeneratedIdentically(demoart::DemoSkinFiles(), kDemoDir);
+    }
+    {
+        SCOPED_TRACE("tools");
+        ExpectRegeneratedIdentically(demoart::ToolArtFiles(), kToolsDir);
+    }
+    {
+        SCOPED_TRACE("app");
+        ExpectRegeneratedIdentically(demoart::AppIconFiles(), kAppDir);
+    }
+}
+
+QImage ToolImage(int resource)
+{
+    QImage img;
+    img.loadFromData(ReadFile(kToolsDir + QString("/tool%1.bmp").arg(resource)), "BMP");
+    return img.convertToFormat(QImage::Format_RGB32);
+}
+
+int Brightness(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); }
+
+TEST(ToolStrips, EveryToolHasThreeDistinctFramesOfItsOwnIcon)
+{
+    const QRect frames[] = {QRect(0, 0, 24, 22), QRect(24, 0, 24, 22), QRect(48, 0, 24, 22)};
+    std::set<QByteArray> normals;
+    for (int resource : {149, 143, 144, 148, 152, 146, 145, 150, 151, 147, 142, 153, 164, 169, 171, 173, 177, 179, 180,
+                         184}) {
+        SCOPED_TRACE(resource);
+        const QByteArray bmp = ReadFile(kToolsDir + QString("/tool%1.bmp").arg(resource));
+        ASSERT_GE(bmp.size(), 54);
+        EXPECT_EQ(LittleEndian(bmp, 28, 2), 24u);
+        const QImage img = ToolImage(resource);
+        ASSERT_EQ(img.size(), QSize(72, 22));
+        const QImage normal = img.copy(frames[0]), hot = img.copy(frames[1]), pressed = img.copy(frames[2]);
+        EXPECT_NE(normal, hot);
+        EXPECT_NE(normal, pressed);
+        EXPECT_NE(hot, pressed);
+        // The normal frame lies flat on the bar: its edge is one colour; the icon is drawn.
+        const QRgb face = normal.pixel(0, 0);
+        int ink = 0;
+        for (int y = 0; y < 22; ++y)
+            for (int x = 0; x < 24; ++x) {
+                const bool edge = x == 0 || y == 0 || x == 23 || y == 21;
+                if (edge)
+                    EXPECT_EQ(normal.pixel(x, y), face) << x << "," << y;
+                else if (normal.pixel(x, y) != face)
+                    ++ink;
+            }
+        EXPECT_GE(ink, 20);
+        // Hot is raised (lit top left, dark bottom right); pressed is sunken (the reverse).
+        EXPECT_GT(Brightness(hot.pixel(0, 0)), Brightness(hot.pixel(23, 21)));
+        EXPECT_GT(Brightness(hot.pixel(12, 0)), Brightness(hot.pixel(12, 21)));
+        EXPECT_LT(Brightness(pressed.pixel(0, 0)), Brightness(pressed.pixel(23, 21)));
+        EXPECT_LT(Brightness(pressed.pixel(0, 11)), Brightness(pressed.pixel(23, 11)));
+        // No two tools share an icon.
+        const QByteArray key(reinterpret_cast<const char*>(normal.constBits()), normal.sizeInBytes());
+        EXPECT_TRUE(normals.insert(key).second) << "same icon as another tool";
+    }
+}
+
+TEST(ToolStrips, ResourceFileListsEveryStripAndIcon)
+{
+    const QByteArray qrc = ReadFile(kToolsDir + "/tools.qrc");
+    ASSERT_FALSE(qrc.isEmpty());
+    EXPECT_TRUE(qrc.contains("<qresource prefix=\"/tools\">"));
+    for (const demoart::GeneratedFile& f : demoart::ToolArtFiles())
+        EXPECT_TRUE(qrc.contains("<file>" + f.name.toUtf8() + "</file>")) << f.name.toStdString();
+}
+
+TEST(Icons, ToolbarAndApplicationIconsHaveTheirSizesAndTransparentSurround)
+{
+    const std::pair<QString, QSize> icons[] = {
+        {kToolsDir + "/toolbar_new_skin.png", {16, 15}}, {kToolsDir + "/toolbar_open.png", {16, 15}},
+        {kToolsDir + "/toolbar_save.png", {16, 15}},     {kToolsDir + "/toolbar_about.png", {16, 15}},
+        {kAppDir + "/quillo.png", {32, 32}},             {kAppDir + "/quillo-16.png", {16, 16}},
+    };
+    std::set<QByteArray> seen;
+    for (const auto& [path, size] : icons) {
+        SCOPED_TRACE(path.toStdString());
+        const QImage img = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(img.size(), size);
+        int clear = 0, opaque = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const int alpha = qAlpha(img.pixel(x, y));
+                clear += alpha == 0;
+                opaque += alpha == 255;
+            }
+        EXPECT_GT(clear, 0);
+        EXPECT_GT(opaque, img.width() * img.height() / 4);
+        const QByteArray key(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
+        EXPECT_TRUE(seen.insert(key).second);
+    }
 }
 
 }  // namespace
