@@ -16,6 +16,9 @@ namespace {
 // Every line must reach the reader whole: key, '=', value and CR LF within kMaxLineUnits.
 constexpr std::size_t kMaxLineText = kMaxLineUnits - 2;
 
+// The name an image is written under; blanks around it would be trimmed away on reading.
+std::u16string_view ImageFileName(std::u16string_view image) { return Trim(FileNameOf(image)); }
+
 class SkinTextWriter {
 public:
     SkinTextWriter(std::u16string& out, const ImageCopier& copyImage, SkinTextStats* stats)
@@ -45,7 +48,8 @@ public:
         Section(w.IDs, -1);
         Key("Type", u"window");
         Key("IDs", w.IDs);
-        Key("WindowName", w.IDs);
+        // Not read back (the name comes from IDs), so a cut here loses nothing.
+        Key("WindowName", w.IDs, /*counted=*/false);
         Key("BkN", w.BkN);
         Key("BkH", w.BkH);
         Key("BkS", w.BkS);
@@ -125,9 +129,9 @@ private:
         case FieldForm::Copied:
             if (!v.empty() && copyImage_)
                 copyImage_(v);
-            Fitted(FileNameOf(v));
+            Fitted(ImageFileName(v));
             return;
-        case FieldForm::FileName: Fitted(FileNameOf(v)); return;
+        case FieldForm::FileName: Fitted(ImageFileName(v)); return;
         default: Fitted(v); return;
         }
     }
@@ -148,10 +152,10 @@ private:
         out_ += u"\r\n";
     }
 
-    void Key(std::string_view key, std::u16string_view value)
+    void Key(std::string_view key, std::u16string_view value, bool counted = true)
     {
         Begin(key);
-        Fitted(value);
+        Fitted(value, 0, counted);
         End();
     }
     void FlagKey(std::string_view key, int v)
@@ -184,7 +188,7 @@ private:
     // Appends `v` so that the line, with `reserve` more units and its CR LF, stays within what
     // the reader takes as one line. A line break or NUL inside a value would split or end the
     // line on reading, so the value stops there too.
-    void Fitted(std::u16string_view v, std::size_t reserve = 0)
+    void Fitted(std::u16string_view v, std::size_t reserve = 0, bool counted = true)
     {
         const std::size_t used = out_.size() - lineStart_ + reserve;
         const std::size_t room = used < kMaxLineText ? kMaxLineText - used : 0;
@@ -198,7 +202,7 @@ private:
             // Never leave half of a surrogate pair behind.
             if (n > 0 && v[n - 1] >= 0xD800 && v[n - 1] <= 0xDBFF)
                 --n;
-            if (stats_)
+            if (stats_ && counted)
                 ++stats_->cutLines;
         }
         out_.append(v.data(), n);
@@ -307,7 +311,7 @@ std::u16string CopyImageToSkinFolder(std::u16string_view image, std::u16string_v
 {
     if (image.empty())
         return std::u16string();
-    const std::u16string name(FileNameOf(image));
+    const std::u16string name(ImageFileName(image));
     // Only a plain file name may name the copy: "." or ".." would leave the folder.
     if (name.empty() || name == u"." || name == u"..")
         return name;
