@@ -6,6 +6,9 @@
 #include "generated.h"
 #include "tool_art.h"
 
+#include "skin/reader.h"
+#include "skin/writer.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -89,6 +92,71 @@ TEST(DemoSkin, SkinFileIsUtf16WithCrLfLineEnds)
     }
     EXPECT_TRUE(text.endsWith("\r\n\r\n"));  // every section ends with an empty line
     EXPECT_TRUE(text.startsWith("// WARNING: DO NOT EDIT OR DELETE THIS SKIN FILE!\r\n// FORMAT:UNICODE\r\n"));
+}
+
+// What Quillo reads from the demo: the shipped window and its five controls.
+TEST(DemoSkin, ReadsAsTheShippedWindowAndSavesBackUnchanged)
+{
+    const QByteArray bytes = DemoFile("Demo.ui");
+    skin::SkinModel model;
+    skin::ParseSkinBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())), model);
+    ASSERT_EQ(model.windows().size(), 1u);
+    const skin::WindowRecord& w = *model.windows()[0];
+    EXPECT_EQ(w.IDs, u"IDW_MAIN");
+    EXPECT_EQ(w.BkN, u"Main_N.bmp");
+    EXPECT_EQ(w.BkH, u"Main_H.bmp");
+    EXPECT_EQ(w.BkS, u"Main_S.bmp");
+    EXPECT_EQ(w.BkD, u"Main_D.bmp");
+    EXPECT_EQ(w.BkNo, u"Main.bmp");
+    EXPECT_EQ(w.IsUseMaskColor, 1);
+    EXPECT_EQ(w.MaskColor, skin::MakeColour(255, 0, 255));
+    EXPECT_EQ(w.IsResizing, 1);
+    EXPECT_EQ(w.ResizingPtX, 200);
+    EXPECT_EQ(w.ResizingPtY, 200);
+
+    using skin::ControlKind;
+    struct Expected {
+        ControlKind kind;
+        std::u16string id;
+        skin::SkinRect rect;
+    };
+    const Expected expected[] = {
+        {ControlKind::Static, u"IDC_STA_1", {49, 121, 376, 137}},
+        {ControlKind::PushButton, u"IDC_BTN_MIN", {327, 0, 352, 18}},
+        {ControlKind::Check, u"IDC_CHK_MAX", {352, 0, 377, 18}},
+        {ControlKind::PushButton, u"IDC_BTN_CLOSE", {377, 0, 420, 18}},
+        {ControlKind::Static, u"IDC_STA_TITLE", {10, 7, 198, 24}},
+    };
+    ASSERT_EQ(w.controls.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(w.controls[i].kind, expected[i].kind);
+        EXPECT_EQ(w.controls[i].record->IDs, expected[i].id);
+        EXPECT_EQ(w.controls[i].record->Rect, expected[i].rect);
+    }
+    const auto& text = skin::As<ControlKind::Static>(*w.controls[0].record);
+    EXPECT_EQ(text.Caption, u"TODO: Place dialog controls here.");
+    EXPECT_EQ(text.UseToolTip, 1);
+    EXPECT_EQ(text.ToolTips, text.Caption);
+    const auto& min = skin::As<ControlKind::PushButton>(*w.controls[1].record);
+    EXPECT_EQ(min.UseToolTip, 1);
+    EXPECT_EQ(min.ToolTips, u"Minimize");
+    const auto& max = skin::As<ControlKind::Check>(*w.controls[2].record);
+    EXPECT_EQ(max.BKCN, u"Restore_N.bmp");
+    EXPECT_EQ(max.BKCH, u"Restore_H.bmp");
+    EXPECT_EQ(max.BKCS, u"Restore_S.bmp");
+    EXPECT_EQ(max.BKCD, u"");
+    const auto& close = skin::As<ControlKind::PushButton>(*w.controls[3].record);
+    EXPECT_EQ(close.ToolTips, u"Close");
+    const auto& title = skin::As<ControlKind::Static>(*w.controls[4].record);
+    EXPECT_EQ(title.IsDisabled, 1);
+    EXPECT_EQ(title.Caption, u"Tavrisk Demo application");
+    EXPECT_EQ(title.FontN.faceName(), u"Tahoma");
+    EXPECT_EQ(title.FontN.weight(), 700);
+    EXPECT_LT(title.FontN.height(), 0);  // a character height in pixels
+
+    // Saving the demo in Quillo rewrites it byte for byte.
+    EXPECT_TRUE(QByteArray::fromStdString(skin::SkinFileBytes(skin::SnapshotOf(model))) == bytes);
 }
 
 TEST(DemoSkin, ResourceHeaderNumbersEveryNameFromColumn40)

@@ -2,11 +2,12 @@
 
 #include "pixels.h"
 
-#include "skin/fields.h"
 #include "skin/records.h"
+#include "skin/resource_header.h"
+#include "skin/writer.h"
 
 #include <array>
-#include <string>
+#include <vector>
 
 namespace demoart {
 namespace {
@@ -235,102 +236,6 @@ QImage DemoWindowImage(ArtState state, bool restoreGlyph)
 
 namespace {
 
-// The two address lines of the skin file's header (any text; readers skip comment lines).
-constexpr std::string_view kWebAddress = "https://www.quillo.example/";
-constexpr std::string_view kContactAddress = "support@quillo.example";
-
-// Appends UTF-16LE code units; the file's own line ends are CR LF.
-struct Utf16Writer {
-    QByteArray bytes;
-
-    void text(std::u16string_view s)
-    {
-        for (char16_t c : s) {
-            bytes.append(char(c & 0xFF));
-            bytes.append(char(c >> 8));
-        }
-    }
-    void text(std::string_view s)
-    {
-        for (char c : s)
-            text(std::u16string(1, char16_t(static_cast<unsigned char>(c))));
-    }
-    void line(std::string_view s)
-    {
-        text(s);
-        text("\r\n");
-    }
-    void key(std::string_view k, std::u16string_view value)
-    {
-        text(k);
-        text("=");
-        text(value);
-        text("\r\n");
-    }
-    void key(std::string_view k, std::string_view value)
-    {
-        text(k);
-        text("=");
-        line(value);
-    }
-    void key(std::string_view k, int value) { key(k, std::to_string(value)); }
-};
-
-std::u16string Ascii(std::string_view s) { return std::u16string(s.begin(), s.end()); }
-
-std::u16string FileNameOf(const std::u16string& path)
-{
-    const auto cut = path.find_last_of(u"\\/");
-    return cut == std::u16string::npos ? path : path.substr(cut + 1);
-}
-
-std::u16string EncodeFont(const skin::LogFont& font)
-{
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::u16string out;
-    unsigned sum = 0;
-    for (std::uint8_t b : font.bytes) {
-        out += char16_t(kHex[b >> 4]);
-        out += char16_t(kHex[b & 15]);
-        sum += b;
-    }
-    out += char16_t(kHex[(sum >> 4) & 15]);
-    out += char16_t(kHex[sum & 15]);
-    return out;
-}
-
-std::u16string ValueText(const skin::FieldSpec& f, const skin::ControlRecord& r)
-{
-    using skin::FieldForm;
-    using skin::FieldType;
-    switch (f.type) {
-    case FieldType::Flag: return f.intAt(r) ? u"1" : u"0";
-    case FieldType::Int:
-        switch (f.form) {
-        case FieldForm::HorAlignKeyword: return Ascii(skin::HorAlignKeyword(f.intAt(r)));
-        case FieldForm::VerAlignKeyword: return Ascii(skin::VerAlignKeyword(f.intAt(r)));
-        case FieldForm::SpinAlignKeyword: return Ascii(skin::SpinAlignKeyword(f.intAt(r)));
-        default: return Ascii(std::to_string(f.intAt(r)));
-        }
-    case FieldType::Colour: return Ascii(std::to_string(f.colourAt(r)));
-    case FieldType::Font: return EncodeFont(f.fontAt(r));
-    case FieldType::Rect: {
-        const skin::SkinRect& rc = f.rectAt(r);
-        return Ascii(std::to_string(rc.left) + "," + std::to_string(rc.top) + "," + std::to_string(rc.right) + "," +
-                     std::to_string(rc.bottom));
-    }
-    case FieldType::Text:
-    case FieldType::Image:
-    case FieldType::NumText: break;
-    }
-    switch (f.form) {
-    case FieldForm::Quoted: return u"\"" + f.textAt(r) + u"\"";
-    case FieldForm::FileName:
-    case FieldForm::Copied: return FileNameOf(f.textAt(r));
-    default: return f.textAt(r);
-    }
-}
-
 struct DemoControl {
     skin::ControlKind kind;
     std::unique_ptr<skin::ControlRecord> record;
@@ -385,69 +290,47 @@ std::vector<DemoControl> DemoControls()
     return controls;
 }
 
+// The demo window as a window record owning its controls, in tab order.
+skin::WindowRecord DemoWindow()
+{
+    skin::WindowRecord w;
+    w.IDs = u"IDW_MAIN";
+    w.BkN = u"Main_N.bmp";
+    w.BkH = u"Main_H.bmp";
+    w.BkS = u"Main_S.bmp";
+    w.BkD = u"Main_D.bmp";
+    w.BkNo = u"Main.bmp";
+    w.IsUseMaskColor = 1;
+    w.MaskColor = skin::MakeColour(qRed(kMagenta), qGreen(kMagenta), qBlue(kMagenta));
+    w.IsResizing = 1;
+    w.ResizingPtX = kDemoResizeX;
+    w.ResizingPtY = kDemoResizeY;
+    for (DemoControl& c : DemoControls())
+        w.controls.push_back({c.kind, std::move(c.record)});
+    return w;
+}
+
+// Through the skin core's own writer, so the demo is exactly what saving it in Quillo gives.
+skin::SkinSnapshot SnapshotOf(const skin::WindowRecord& w)
+{
+    skin::WindowSnapshot window{&w, {}};
+    for (const skin::ControlEntry& e : w.controls)
+        window.controls.push_back({e.kind, e.record.get(), e.record->Rect});
+    return {window};
+}
+
 }  // namespace
 
 QByteArray DemoSkinText()
 {
-    Utf16Writer w;
-    w.bytes.append(char(0xFF));
-    w.bytes.append(char(0xFE));
-    w.line("// WARNING: DO NOT EDIT OR DELETE THIS SKIN FILE!");
-    w.line("// FORMAT:UNICODE");
-    w.line(std::string("// ") + std::string(kWebAddress));
-    w.line(std::string("// ") + std::string(kContactAddress));
-    w.line("// Tavrisk");
-    w.line("");
-    w.line("[Version]");
-    w.key("Major", 4);
-    w.key("Minor", 0);
-    w.key("Build", 1790);
-    w.line("");
-
-    w.line("[IDW_MAIN]");
-    w.key("Type", "window");
-    w.key("IDs", "IDW_MAIN");
-    w.key("WindowName", "IDW_MAIN");
-    w.key("BkN", "Main_N.bmp");
-    w.key("BkH", "Main_H.bmp");
-    w.key("BkS", "Main_S.bmp");
-    w.key("BkD", "Main_D.bmp");
-    w.key("BkNo", "Main.bmp");
-    w.key("IsUseMaskColor", 1);
-    w.key("RValue", qRed(kMagenta));
-    w.key("GValue", qGreen(kMagenta));
-    w.key("BValue", qBlue(kMagenta));
-    w.key("IsResizing", 1);
-    w.key("ResizingPtX", kDemoResizeX);
-    w.key("ResizingPtY", kDemoResizeY);
-    w.line("");
-
-    const std::vector<DemoControl> controls = DemoControls();
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const DemoControl& c = controls[i];
-        w.line("[IDW_MAIN_" + std::to_string(i) + "]");
-        w.key("Type", skin::KeywordOf(c.kind));
-        for (const skin::FieldSpec& f : skin::FieldsOf(c.kind))
-            if (!f.writeIf || f.writeIf(*c.record))
-                w.key(f.key, ValueText(f, *c.record));
-        w.line("");
-    }
-    return w.bytes;
+    const skin::WindowRecord w = DemoWindow();
+    return QByteArray::fromStdString(skin::SkinFileBytes(SnapshotOf(w)));
 }
 
 QByteArray DemoResourceHeader()
 {
-    QByteArray out = "//WARNING: DO NOT EDIT OR DELETE THIS HEADER FILE!\r\n\r\n#pragma once\r\n\r\n";
-    std::vector<std::string> names{"IDW_MAIN"};
-    for (const DemoControl& c : DemoControls())
-        names.emplace_back(c.record->IDs.begin(), c.record->IDs.end());
-    int number = 1000;
-    for (const std::string& name : names) {
-        std::string line = "#define " + name;
-        line.resize(std::max<std::size_t>(line.size() + 1, 39), ' ');
-        out += QByteArray::fromStdString(line + std::to_string(number++) + "\r\n");
-    }
-    return out;
+    const skin::WindowRecord w = DemoWindow();
+    return QByteArray::fromStdString(skin::ResourceHeaderText(SnapshotOf(w)));
 }
 
 FileSet DemoSkinFiles()
