@@ -1,0 +1,136 @@
+#include "runtime/wnd/test_wnd.h"
+
+#include "runtime/controls/skin_combo.h"
+#include "runtime/controls/skin_edit.h"
+#include "skin_fixture.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QScreen>
+
+#include <memory>
+
+using namespace runtime;
+using namespace testskin;
+using skin::ControlKind;
+
+namespace {
+
+class TestWndTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        record = MakeWindow(u"IDW_TEST", folder.Save("n.bmp", PositionImage(200, 120, 1)));
+        record.IsResizing = 1;
+    }
+
+    bool Open()
+    {
+        wnd.SetSkinFolder(folder.path());
+        wnd.AssignRecord(record);
+        if (!wnd.LoadFrame())
+            return false;
+        wnd.show();
+        return QTest::qWaitForWindowExposed(&wnd);
+    }
+
+    SkinFolder folder;
+    skin::WindowRecord record;
+    CTestWnd wnd;
+};
+
+TEST_F(TestWndTest, CreationTurnsBorderDraggingOnAndCentresTheWindow)
+{
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(wnd.IsBorderDraggingEnabled());
+    const QRect area = wnd.screen()->availableGeometry();
+    EXPECT_EQ(wnd.pos(), QPoint(area.x() + (area.width() - 200) / 2, area.y() + (area.height() - 120) / 2));
+}
+
+TEST_F(TestWndTest, SampleContentsFillEditsAndComboBoxes)
+{
+    AddControl<ControlKind::Edit>(record, {10, 10, 100, 30});
+    AddControl<ControlKind::Edit>(record, {10, 40, 100, 80}).IsMultiline = 1;
+    auto& combo = AddControl<ControlKind::ComboBox>(record, {110, 10, 190, 30});
+    combo.IsSort = 0;
+    AddControl<ControlKind::ComboBox>(record, {110, 40, 190, 60}).ComboStyle = skin::ComboStyle_DropList;
+    ASSERT_TRUE(Open());
+
+    EXPECT_EQ(qobject_cast<QLineEdit*>(wnd.Children()[0].control.data())->text(), "This is an Edit box");
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(wnd.Children()[1].control.data())->toPlainText(), "This is an Edit box");
+    for (int i : {2, 3}) {
+        auto* c = qobject_cast<CSkinComboBox*>(wnd.Children()[size_t(i)].control.data());
+        ASSERT_NE(c, nullptr);
+        ASSERT_EQ(c->count(), 10);
+        for (int item = 0; item < 10; ++item)
+            EXPECT_EQ(c->itemText(item), QStringLiteral("combo box item %1").arg(item));
+        EXPECT_EQ(c->currentIndex(), 0);
+    }
+    // The edit part inside a drop-down combo is not a child of the window: it keeps the item.
+    auto* dropDown = qobject_cast<CSkinComboBox*>(wnd.Children()[2].control.data());
+    EXPECT_EQ(dropDown->currentText(), "combo box item 0");
+}
+
+TEST_F(TestWndTest, RightButtonOffersCloseWhichClosesOnlyTheTestWindow)
+{
+    QWidget other;
+    other.show();
+    ASSERT_TRUE(Open());
+    Press(&wnd, {50, 50}, Qt::RightButton);
+    Release(&wnd, {50, 50}, Qt::RightButton);
+    QMenu* menu = wnd.ContextMenu();
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->title(), "Close Test Window");
+    ASSERT_EQ(menu->actions().size(), 1);
+    QAction* close = menu->actions().first();
+    EXPECT_EQ(close->text(), "Close");
+    EXPECT_EQ(close->objectName(), QString::number(ID_CLOSE_TEST_WINDOW));
+    menu->hide();
+    close->trigger();
+    EXPECT_FALSE(wnd.IsCreated());
+    EXPECT_FALSE(wnd.isVisible());
+    EXPECT_TRUE(other.isVisible());
+}
+
+TEST_F(TestWndTest, PressAnywhereMovesTheWindowAndABorderResizesIt)
+{
+    AddControl<ControlKind::PushButton>(record, {150, 90, 190, 110});
+    ASSERT_TRUE(Open());
+    const QPoint before = wnd.pos();
+    Press(&wnd, {60, 50});
+    MoveTo(&wnd, {85, 63});
+    Release(&wnd, QPoint(85, 63) - (wnd.pos() - before));
+    EXPECT_EQ(wnd.pos(), before + QPoint(25, 13));
+    EXPECT_EQ(wnd.size(), QSize(200, 120));
+
+    // The grip resizes; the window stays where it is.
+    const QPoint at = wnd.pos();
+    Press(&wnd, {198, 118});
+    MoveTo(&wnd, {218, 128});
+    Release(&wnd, {218, 128});
+    EXPECT_EQ(wnd.pos(), at);
+    EXPECT_EQ(wnd.size(), QSize(220, 130));
+}
+
+TEST_F(TestWndTest, TestingAgainGivesTheNewImagesShapeOnly)
+{
+    QImage first = PositionImage(200, 120, 1);
+    for (int x = 0; x < 20; ++x)
+        first.setPixel(x, 0, kMagenta);
+    record.BkN = folder.Save("first.bmp", first);
+    record.IsUseMaskColor = 1;
+    ASSERT_TRUE(Open());
+    EXPECT_FALSE(wnd.mask().contains(QPoint(5, 0)));
+    wnd.CloseTestWindow();
+    EXPECT_FALSE(wnd.IsCreated());
+
+    QImage second = PositionImage(150, 100, 2);
+    second.setPixel(149, 99, kMagenta);
+    record.BkN = folder.Save("second.bmp", second);
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(wnd.size(), QSize(150, 100));
+    EXPECT_TRUE(wnd.mask().contains(QPoint(5, 0)));
+    EXPECT_FALSE(wnd.mask().contains(QPoint(149, 99)));
+}
+
+}  // namespace
