@@ -1,0 +1,124 @@
+// quillo-skin: reads, dumps and rewrites skin files from scripts.
+
+#include "cli/skin/command.h"
+
+#include "skin/encodings.h"
+#include "skin/paths.h"
+#include "skin/reader.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+namespace quillo::cli {
+namespace {
+
+std::vector<SkinCommand>& Registry()
+{
+    static std::vector<SkinCommand> commands;
+    return commands;
+}
+
+void PrintUsage(std::FILE* out)
+{
+    std::fprintf(out, "usage: quillo-skin COMMAND [ARGS]\n       quillo-skin COMMAND --help\n\ncommands:\n");
+    for (const SkinCommand& c : SkinCommands())
+        std::fprintf(out, "  %-8.*s %.*s\n", int(c.name.size()), c.name.data(), int(c.summary.size()),
+                     c.summary.data());
+}
+
+void PrintHelp(const SkinCommand& c)
+{
+    std::printf("usage: quillo-skin %.*s %.*s\n\n%.*s\n", int(c.name.size()), c.name.data(), int(c.usage.size()),
+                c.usage.data(), int(c.summary.size()), c.summary.data());
+    if (!c.details.empty())
+        std::printf("\n%.*s\n", int(c.details.size()), c.details.data());
+}
+
+}  // namespace
+
+void RegisterSkinCommand(const SkinCommand& command)
+{
+    auto& r = Registry();
+    r.insert(std::upper_bound(r.begin(), r.end(), command,
+                              [](const SkinCommand& a, const SkinCommand& b) { return a.name < b.name; }),
+             command);
+}
+
+const std::vector<SkinCommand>& SkinCommands() { return Registry(); }
+
+int Fail(std::string_view message)
+{
+    std::fprintf(stderr, "quillo-skin: %.*s\n", int(message.size()), message.data());
+    return kExitError;
+}
+
+int UsageError(const SkinCommand& c)
+{
+    std::fprintf(stderr, "usage: quillo-skin %.*s %.*s\n", int(c.name.size()), c.name.data(), int(c.usage.size()),
+                 c.usage.data());
+    return kExitError;
+}
+
+std::u16string AbsolutePath(const std::string& path)
+{
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::absolute(skin::ToFsPath(skin::FromUtf8(path)), ec);
+    return skin::FromFsPath(ec ? skin::ToFsPath(skin::FromUtf8(path)) : p);
+}
+
+int OpenSkinForCli(const std::string& path)
+{
+    const std::filesystem::path file = skin::ToFsPath(AbsolutePath(path));
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec))
+        return Fail("no such file: " + path);
+    if (!std::filesystem::is_regular_file(file, ec))
+        return Fail("not a file: " + path);
+    int notUnicode = 0;
+    skin::SetMessageCallback([&](const std::u16string& text) {
+        std::fprintf(stderr, "quillo-skin: %s\n", skin::ToUtf8(text).c_str());
+        notUnicode = 1;
+    });
+    const int result = skin::OpenSkinFile(AbsolutePath(path), true);
+    skin::SetMessageCallback({});
+    if (result == skin::kOpenNotUnicode || notUnicode)
+        return kExitNotUnicode;
+    if (result != skin::kOpenOk)
+        return Fail("no such file: " + path);
+    return kExitOk;
+}
+
+}  // namespace quillo::cli
+
+int main(int argc, char** argv)
+{
+    using namespace quillo::cli;
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::absolute(argv[0], ec);
+    if (!ec)
+        skin::SetProgramFolder(skin::FromFsPath(exe.parent_path()));
+
+    if (argc < 2)
+        return Fail("no command given (see quillo-skin --help)");
+    const std::string name = argv[1];
+    if (name == "--help" || name == "-h" || name == "help") {
+        PrintUsage(stdout);
+        return kExitOk;
+    }
+    const auto& commands = SkinCommands();
+    const auto it = std::find_if(commands.begin(), commands.end(), [&](const SkinCommand& c) { return c.name == name; });
+    if (it == commands.end())
+        return Fail("unknown command '" + name + "' (see quillo-skin --help)");
+    Args args(argv + 2, argv + argc);
+    if (std::find_if(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; }) !=
+        args.end()) {
+        PrintHelp(*it);
+        return kExitOk;
+    }
+    try {
+        return it->run(args);
+    } catch (const std::exception& e) {
+        return Fail(e.what());
+    }
+}

@@ -1,0 +1,105 @@
+#include "skin/model_compare.h"
+#include "skin/reader.h"
+#include "skin/resource_header.h"
+#include "skin/writer.h"
+#include "skin_test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sys/wait.h>
+
+using namespace skin;
+using skintest::TempDir;
+
+namespace {
+
+struct CliRun {
+    int exitCode;
+    std::string out, err;
+};
+
+CliRun RunCli(const std::string& args, const TempDir& dir)
+{
+    const std::string out = (dir / "stdout").string(), err = (dir / "stderr").string();
+    const std::string cmd = std::string("'") + QUILLO_SKIN_EXE + "' " + args + " >'" + out + "' 2>'" + err + "'";
+    const int status = std::system(cmd.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, skintest::ReadBytes(out), skintest::ReadBytes(err)};
+}
+
+std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+int LineCount(const std::string& s) { return int(std::count(s.begin(), s.end(), '\n')); }
+
+const std::filesystem::path kTypical = std::filesystem::path(QUILLO_TEST_DATA) / "corpus" / "typical.ui";
+
+}  // namespace
+
+TEST(QuilloSkinCli, DumpPrintsEveryFieldUnderItsKey)
+{
+    TempDir dir;
+    const CliRun r = RunCli("dump " + Quoted(kTypical), dir);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    for (const char* piece : {"\"windows\": [", "\"IDs\": \"IDW_MAIN\"", "\"IsUseMaskColor\": 1", "\"RValue\": 255",
+                              "\"ResizingPtX\": 200", "\"controls\": [", "\"Type\": \"PUSHBUTTON\"",
+                              "\"Rect\": [350, 4, 372, 24]", "\"HorAlignMode\": \"CENTER\"", "\"Tag\": \"  t  \"",
+                              "\"ColorN\": 4194432", "\"IsUppercase\": 1", "\"Alignment\": \"RIGHT\"",
+                              "\"ExtendedStyle\": 2"})
+        EXPECT_NE(r.out.find(piece), std::string::npos) << piece;
+    EXPECT_NE(r.out.find("\"FontN\": \"F4FFFFFF"), std::string::npos);
+}
+
+TEST(QuilloSkinCli, ErrorsAreOneLineWithTheirExitCode)
+{
+    TempDir dir;
+    std::string bytes = skintest::ReadBytes(kTypical);
+    skintest::WriteBytes(dir / "ansi.ui", bytes.substr(2));
+    struct Case {
+        std::string args;
+        int exitCode;
+        std::string errStart;
+    } cases[] = {
+        {"dump " + Quoted(dir / "missing.ui"), 1, "quillo-skin: no such file: "},
+        {"dump " + Quoted(dir / "ansi.ui"), 2,
+         "quillo-skin: The skin file:\"" + (dir / "ansi.ui").string() + "\" dosn't support Unicode!"},
+        {"header " + Quoted(dir.path()), 1, "quillo-skin: not a file: "},
+        {"dump", 1, "usage: quillo-skin dump FILE.ui"},
+        {"resave " + Quoted(kTypical), 1, "usage: quillo-skin resave IN.ui OUT.ui"},
+        {"frobnicate", 1, "quillo-skin: unknown command 'frobnicate'"},
+        {"", 1, "quillo-skin: no command given"},
+        {"resave " + Quoted(kTypical) + " " + Quoted(dir / "no" / "such" / "out.ui"), 1, "quillo-skin: cannot write "},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = RunCli(c.args, dir);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args;
+        EXPECT_EQ(r.err.substr(0, c.errStart.size()), c.errStart) << c.args;
+        EXPECT_EQ(LineCount(r.err), 1) << c.args << ": " << r.err;
+    }
+}
+
+TEST(QuilloSkinCli, HelpForEveryCommand)
+{
+    TempDir dir;
+    for (const char* args : {"--help", "dump --help", "resave --help", "header -h"}) {
+        const CliRun r = RunCli(args, dir);
+        EXPECT_EQ(r.exitCode, 0) << args;
+        EXPECT_NE(r.out.find("usage: quillo-skin"), std::string::npos) << args;
+    }
+}
+
+TEST(QuilloSkinCli, ResaveWritesWhatTheWriterWritesAndHeaderPrintsIt)
+{
+    TempDir dir;
+    const CliRun r = RunCli("resave " + Quoted(kTypical) + " " + Quoted(dir / "out.ui"), dir);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    SkinModel original, resaved;
+    ASSERT_EQ(ReadSkinFileInto(kTypical, original), 0);
+    ASSERT_EQ(ReadSkinFileInto(dir / "out.ui", resaved), 0);
+    EXPECT_EQ(skintest::ReadBytes(dir / "out.ui"), SkinFileBytes(SnapshotOf(original)));
+    EXPECT_EQ(FirstDifference(original, resaved), "");
+    const std::string header = ResourceHeaderText(SnapshotOf(original));
+    EXPECT_EQ(skintest::ReadBytes(dir / "Resource.h"), header);
+    EXPECT_EQ(RunCli("header " + Quoted(kTypical), dir).out, header);
+}
