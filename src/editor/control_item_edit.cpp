@@ -1,0 +1,101 @@
+// Mouse editing of a control item: selecting and moving from the client zone, resizing from
+// the border and corner zones (our own drag: child widgets get no system move or size loop),
+// the zone cursors, and the item's context menu.
+#include "editor/control_item.h"
+
+#include "editor/design_canvas.h"
+#include "editor/editor_frame.h"
+#include "editor/parts/popup_menu.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace {
+
+bool ArrowTool(const CDesignCanvas* canvas)
+{
+    const editor::EditorFrame* frame = canvas ? canvas->Frame() : nullptr;
+    return !frame || frame->CurrentTool() == editor::kArrowTool;
+}
+
+}  // namespace
+
+editor::HitZone CControlItem::ZoneAt(QPoint point) const
+{
+    return editor::HitZoneAt(point, size(), kind_.value_or(skin::ControlKind::PushButton));
+}
+
+void CControlItem::ShowZoneCursor(editor::HitZone zone)
+{
+    // The client zone shows the canvas's cursor (arrow or cross by tool), as Windows'
+    // shared class cursor did; only the sizing zones have shapes of their own.
+    if (editor::IsSizingZone(zone))
+        setCursor(editor::CursorForZone(zone, ArrowTool(canvas_)));
+    else
+        unsetCursor();
+}
+
+void CControlItem::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    const editor::HitZone zone = ZoneAt(event->position().toPoint());
+    if (zone == editor::HitZone::None) {
+        QApplication::beep();
+        return;
+    }
+    drag_ = editor::ItemDrag{zone, event->globalPosition().toPoint(), geometry()};
+    ShowZoneCursor(zone);
+    if (zone == editor::HitZone::Client) {
+        SetSelected(true);
+        if (canvas_)
+            canvas_->SelectOnly(this);
+    }
+}
+
+void CControlItem::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (!drag_) {
+        ShowZoneCursor(ZoneAt(event->position().toPoint()));
+        return;
+    }
+    if (!(event->buttons() & Qt::LeftButton)) {  // the release went elsewhere
+        drag_.reset();
+        return;
+    }
+    const QRect placed = drag_->GeometryAt(event->globalPosition().toPoint());
+    if (placed == geometry())
+        return;
+    setGeometry(placed);
+    if (canvas_)
+        canvas_->ItemGeometryChanged(this);
+}
+
+void CControlItem::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        drag_.reset();
+        ShowZoneCursor(ZoneAt(event->position().toPoint()));
+    } else if (event->button() == Qt::RightButton) {
+        ShowContextMenu(event->globalPosition().toPoint());
+    }
+}
+
+void CControlItem::ShowContextMenu(QPoint globalPos)
+{
+    // No parent: the item may go while its menu is open, and the menu must not go with it.
+    QMenu menu(QStringLiteral("Control Properties"));
+    menu.setObjectName(QString::number(kContextMenuId));
+    QAction* properties = menu.addAction(QStringLiteral("Properties"));
+    properties->setObjectName(QString::number(kPropertiesCommand));
+    QPointer<CControlItem> self(this);
+    if (editor::RunPopupMenu(menu, globalPos) == properties && self)
+        OpenProperties();
+}

@@ -1,0 +1,34 @@
+#include "editor/tab_order.h"
+
+#include "editor/control_item.h"
+#include "editor/design_canvas.h"
+#include "editor/parts/tab_order_dlg.h"
+#include "editor/quillo_doc.h"
+#include "platform/prompts.h"
+
+namespace editor {
+
+void RunTabOrder(CDesignCanvas& canvas, QWidget* parent)
+{
+    const std::vector<CControlItem*> items = canvas.Items();
+    std::vector<TabOrderRow> rows;
+    rows.reserve(items.size());
+    for (const CControlItem* item : items)
+        rows.push_back({item->KindValue(), item->IdName()});
+
+    CTabOrderDlg dialog(parent);
+    dialog.SetRows(rows);
+    if (platform::ExecDialog(dialog) != QDialog::Accepted)
+        return;
+
+    std::vector<CControlItem*> order;
+    order.reserve(items.size());
+    for (const int oldIndex : dialog.NewOrder())
+        order.push_back(items.at(size_t(oldIndex)));
+    if (order == items || !canvas.ReplaceOrder(std::move(order)))
+        return;
+    if (CQuilloDoc* doc = canvas.Document())
+        doc->SetModifiedFlag(true);
+}
+
+}  // namespace editor
