@@ -12,8 +12,23 @@ DescribeFn DescriberOf(skin::ControlKind kind)
     case K::Check: return &DescribeCheck;
     case K::Radio: return &DescribeRadio;
     case K::Static: return &DescribeStatic;
-    default: return nullptr;  // the other kinds' dialogs add their line here
+    case K::Edit:
+    case K::RichEdit: return &DescribeEdit;
+    case K::ComboBox: return &DescribeComboBox;
+    case K::Progress: return &DescribeProgress;
+    case K::Slider:
+    case K::SliderEx: return &DescribeSlider;
+    case K::Spin: return &DescribeSpin;
+    case K::HotKey: return &DescribeHotKey;
+    case K::IpAddress: return &DescribeIpAddress;
+    case K::ListCtrl: return &DescribeListCtrl;
+    case K::TreeCtrl: return &DescribeTreeCtrl;
+    case K::ScrollBarEx: return &DescribeScrollBarEx;
+    case K::Thumbnail: return &DescribeThumbnail;
+    case K::TreeList: return &DescribeTreeList;
+    case K::HtmlCtrl: return &DescribeHtmlCtrl;
     }
+    return nullptr;
 }
 
 bool HasPropertyDialog(skin::ControlKind kind) { return DescriberOf(kind) != nullptr; }

@@ -18,4 +18,19 @@ void DescribeCheck(PropertyDialog& d, const skin::ControlRecord& record);
 void DescribeRadio(PropertyDialog& d, const skin::ControlRecord& record);
 void DescribeStatic(PropertyDialog& d, const skin::ControlRecord& record);
 
+// The other kinds. Edit and rich edit share 136, slider and extended slider 138.
+void DescribeEdit(PropertyDialog& d, const skin::ControlRecord& record);         // 136, EDIT and RICHEDIT
+void DescribeComboBox(PropertyDialog& d, const skin::ControlRecord& record);     // 135
+void DescribeProgress(PropertyDialog& d, const skin::ControlRecord& record);     // 137
+void DescribeSlider(PropertyDialog& d, const skin::ControlRecord& record);       // 138, SLIDER and SLIDEREX
+void DescribeSpin(PropertyDialog& d, const skin::ControlRecord& record);         // 141
+void DescribeHotKey(PropertyDialog& d, const skin::ControlRecord& record);       // 155
+void DescribeIpAddress(PropertyDialog& d, const skin::ControlRecord& record);    // 156
+void DescribeListCtrl(PropertyDialog& d, const skin::ControlRecord& record);     // 170
+void DescribeTreeCtrl(PropertyDialog& d, const skin::ControlRecord& record);     // 172
+void DescribeScrollBarEx(PropertyDialog& d, const skin::ControlRecord& record);  // 174
+void DescribeThumbnail(PropertyDialog& d, const skin::ControlRecord& record);    // 178
+void DescribeTreeList(PropertyDialog& d, const skin::ControlRecord& record);     // 182
+void DescribeHtmlCtrl(PropertyDialog& d, const skin::ControlRecord& record);     // 183
+
 }  // namespace props

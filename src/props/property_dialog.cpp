@@ -151,6 +151,13 @@ Row& Row::setEnabled(bool on)
     return *this;
 }
 
+Row& Row::named(const QString& name)
+{
+    if (binding)
+        binding->name = name;
+    return *this;
+}
+
 // --- layout containers ---
 
 struct PropertyDialog::Container {
@@ -497,6 +504,16 @@ Row PropertyDialog::fontButton(int id, Field field, const QString& text)
             font = platform::LogFontFromFont(*f);
     });
     return Row{nullptr, button, button, &b};
+}
+
+Row PropertyDialog::choice(int id, const QString& label, const QStringList& items)
+{
+    auto* lbl = label.isEmpty() ? nullptr : new QLabel(label);
+    auto* combo = new QComboBox;
+    combo->addItems(items);
+    newControl(combo, id);
+    addRowWidgets(lbl, combo, nullptr);
+    return Row{lbl, combo, nullptr, nullptr};
 }
 
 QPushButton* PropertyDialog::button(int id, const QString& text)

@@ -126,6 +126,9 @@ struct Row {
     Row& hide();
     // Enables or disables the row's label and control (not its button).
     Row& setEnabled(bool on);
+    // The field's name in the over-long-text message, where the label alone would not tell
+    // (two boxes both labelled "offset:").
+    Row& named(const QString& name);
 };
 
 class PropertyDialog : public QDialog {
@@ -184,6 +187,9 @@ public:
               std::function<void(const QString& chosen)> afterBrowse = nullptr);
     // A "Font..." button that edits a font with the font dialog, without a preview.
     Row fontButton(int id, Field field, const QString& text = QStringLiteral("Font..."));
+    // A labelled drop-down list bound to no field: shown (or hidden) where a kind stores no
+    // value for it, e.g. the alignment lists of kinds that keep only the offsets.
+    Row choice(int id, const QString& label, const QStringList& items = {});
     // A plain push button or label, for controls the dialog shows but does not bind.
     QPushButton* button(int id, const QString& text);
     QLabel* label(int id, const QString& text);

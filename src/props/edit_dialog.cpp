@@ -1,0 +1,90 @@
+// The edit and rich edit dialog (136): one description for both kinds; the kind decides the
+// title and which controls can be used. Multiline and Password exclude each other.
+
+#include "props/dialog_parts.h"
+#include "props/dialogs.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include <memory>
+
+namespace props {
+
+using skin::ControlKind;
+
+void DescribeEdit(PropertyDialog& d, const skin::ControlRecord&)
+{
+    const bool rich = d.kind() == ControlKind::RichEdit;
+    d.setWindowTitle(rich ? QStringLiteral("Rich Edit Properties") : QStringLiteral("Edit Properties"));
+    QLineEdit* verOffset = nullptr;
+    QCheckBox* multiline = nullptr;
+    QCheckBox* password = nullptr;
+    std::vector<QCheckBox*> scrolls;  // usable only with several lines
+    {
+        auto cols = d.columns();
+        d.idBox();
+        d.fontButton(1026, "FontN");
+        parts::OffsetRows offsets = parts::AlignmentOffsets(d, [&d, rich] {
+            // 1 and 2 select themselves; any other value shows "Left" and is stored as 0.
+            d.dropDown(1019, QStringLiteral("Horizontal alignment"), "HorAligMode",
+                       {QStringLiteral("Left"), QStringLiteral("Centered"), QStringLiteral("Right")},
+                       [](int mode) { return mode == 1 || mode == 2 ? mode : 0; })
+                .setEnabled(!rich);
+        });
+        offsets.horizontal.setEnabled(!rich);
+        verOffset = offsets.vertical.edit();
+        d.tag();
+        cols.next();
+        auto g = d.group(QString(), 2);
+        parts::VisibleDisabled(d, true);
+        multiline = d.check(1077, QStringLiteral("Multiline"), "IsMultiline").checkBox();
+        d.check(1004, QStringLiteral("Number"), "IsNumber");
+        scrolls.push_back(d.check(1192, QStringLiteral("Horizontal scroll"), "IsHScroll").checkBox());
+        d.check(1002, QStringLiteral("Auto HScroll"), "IsAutoHScroll");
+        scrolls.push_back(d.check(1193, QStringLiteral("Vertical scroll"), "IsVScroll").checkBox());
+        scrolls.push_back(d.check(1085, QStringLiteral("Auto VScroll"), "IsAutoVScroll").checkBox());
+        password = d.check(1003, QStringLiteral("Password"), "IsPassword").checkBox();
+        d.check(1006, QStringLiteral("Uppercase"), "IsUpperCase");
+        d.check(1007, QStringLiteral("Lowercase"), "IsLowerCase");
+        d.check(1005, QStringLiteral("Read-only"), "IsReadOnly");
+        d.check(1194, QStringLiteral("Want return"), "IsWantReturn");
+        // No skin-file key carries it: only the rich edit dialog edits it.
+        d.check(1195, QStringLiteral("Disable no scroll"), &skin::EditRecord::IsDisableNoScrollEdit)
+            .copyOnlyIf(rich)
+            .setEnabled(rich);
+        d.rightToLeft();
+    }
+
+    // What the vertical offset box showed before Multiline emptied it, so that ticking it
+    // again brings the value back.
+    auto keptOffset = std::make_shared<QString>();
+    const auto applyRules = [multiline, password, scrolls, verOffset, keptOffset] {
+        const bool several = multiline->isChecked();
+        if (several) {
+            password->setChecked(false);
+            verOffset->setText(*keptOffset);
+        } else {
+            if (verOffset->isEnabled())
+                *keptOffset = verOffset->text();
+            verOffset->clear();
+            for (QCheckBox* s : scrolls)
+                s->setChecked(false);
+        }
+        password->setEnabled(!several);
+        for (QCheckBox* s : scrolls)
+            s->setEnabled(several);
+        verOffset->setEnabled(several);
+        if (password->isChecked())
+            multiline->setChecked(false);
+        multiline->setEnabled(!password->isChecked());
+    };
+    d.onOpen([verOffset, keptOffset, applyRules] {
+        *keptOffset = verOffset->text();
+        applyRules();
+    });
+    for (QCheckBox* box : {multiline, password})
+        QObject::connect(box, &QCheckBox::clicked, &d, applyRules);
+}
+
+}  // namespace props
