@@ -1,0 +1,153 @@
+// The test window on the demo skin's main window, each figure beside a baseline measured in
+// the same run:
+//   creating the test window and painting it once  vs  one 1:1 draw of its base image
+//   one resize step (children moved, shape re-applied, one repaint)  vs  the same draw
+// The target: a resize step under 5 ms.
+#include "runtime/wnd/test_wnd.h"
+#include "skin/reader.h"
+#include "skin/paths.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+const QString kDemoFolder = QStringLiteral(QUILLO_SOURCE_DIR "/resources/demo/");
+
+struct Demo {
+    skin::SkinModel model;
+    const skin::WindowRecord* main = nullptr;
+    QImage base;
+};
+
+Demo& DemoSkin()
+{
+    static Demo demo = [] {
+        Demo d;
+        skin::SetResourceHeaderPath((kDemoFolder + "Resource.h").toStdU16String());
+        if (skin::ReadSkinFileInto(skin::ToFsPath((kDemoFolder + "Demo.ui").toStdU16String()), d.model) == 0)
+            d.main = d.model.FindWindowRecord(u"IDW_MAIN");
+        if (d.main)
+            d.base.load(kDemoFolder + QString::fromStdU16String(d.main->BkNo));
+        return d;
+    }();
+    return demo;
+}
+
+bool Ready(benchmark::State& state)
+{
+    if (DemoSkin().main && !DemoSkin().base.isNull())
+        return true;
+    state.SkipWithError("the demo skin is missing");
+    return false;
+}
+
+void BM_PlainBaseDraw(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    const QImage& base = DemoSkin().base;
+    for (auto _ : state) {
+        QImage out(base.size(), QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::white);
+        QPainter p(&out);
+        p.drawImage(0, 0, base);
+        p.end();
+        benchmark::DoNotOptimize(out.constBits());
+    }
+}
+BENCHMARK(BM_PlainBaseDraw)->Unit(benchmark::kMicrosecond);
+
+void BM_CreateAndPaint(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    runtime::CTestWnd wnd;
+    wnd.SetSkinFolder(kDemoFolder);
+    for (auto _ : state) {
+        wnd.AssignRecord(*DemoSkin().main);
+        if (!wnd.LoadFrame()) {
+            state.SkipWithError("the demo window cannot be created");
+            return;
+        }
+        QImage surface(wnd.size(), QImage::Format_ARGB32_Premultiplied);
+        wnd.render(&surface);
+        benchmark::DoNotOptimize(surface.constBits());
+        wnd.CloseTestWindow();
+    }
+}
+BENCHMARK(BM_CreateAndPaint)->Unit(benchmark::kMicrosecond);
+
+void BM_ResizeStep(benchmark::State& state)
+{
+    if (!Ready(state))
+        return;
+    runtime::CTestWnd wnd;
+    wnd.SetSkinFolder(kDemoFolder);
+    wnd.AssignRecord(*DemoSkin().main);
+    if (!wnd.LoadFrame()) {
+        state.SkipWithError("the demo window cannot be created");
+        return;
+    }
+    wnd.show();
+    QApplication::processEvents();
+    const QSize designed = wnd.DesignedSize();
+    int step = 0;
+    for (auto _ : state) {
+        // One drag step of the grip: a few pixels either way, as the mouse moves.
+        const int d = 40 + (step++ % 7);
+        wnd.resize(designed.width() + d, designed.height() + d / 2);
+        wnd.repaint();
+        benchmark::DoNotOptimize(wnd.mask().rectCount());
+    }
+    wnd.CloseTestWindow();
+}
+BENCHMARK(BM_ResizeStep)->Unit(benchmark::kMicrosecond);
+
+// Keeps each benchmark's time per iteration (ms) for the ratio table.
+class Collector : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (!run.error_occurred && run.iterations > 0)
+                ms[run.benchmark_name()] = run.GetAdjustedRealTime() *
+                                           (run.time_unit == benchmark::kMicrosecond ? 1e-3 : 1.0);
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> ms;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+
+    const auto& ms = collector.ms;
+    const auto line = [&](const char* what, const char* name, double targetMs) {
+        if (!ms.count(name) || !ms.count("BM_PlainBaseDraw"))
+            return;
+        const double t = ms.at(name), b = ms.at("BM_PlainBaseDraw");
+        std::printf("%-36s %9.3f ms  baseline %9.3f ms  ratio %7.2f", what, t, b, t / b);
+        if (targetMs > 0)
+            std::printf("  (target < %.0f ms)  %s", targetMs, t < targetMs ? "met" : "MISSED");
+        std::printf("\n");
+    };
+    std::printf("\n");
+    line("create + paint the demo test window", "BM_CreateAndPaint", 0);
+    line("resize step (move, shape, repaint)", "BM_ResizeStep", 5);
+    benchmark::Shutdown();
+    return 0;
+}
