@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -13,23 +14,50 @@ namespace skin {
 namespace {
 
 // The file's lines: at most kMaxLineUnits units each, ending after their LF when it comes
-// within that limit. The rest of a longer line is a line of its own.
+// within that limit. The rest of a longer line is a line of its own. What a line says, its
+// text, stops at a NUL character as a C string would; both are found in one pass.
+struct Line {
+    std::u16string_view raw;   // with its line end
+    std::u16string_view text;  // up to the first NUL
+};
+
 class LineSource {
 public:
     explicit LineSource(std::u16string_view units) : p_(units.data()), end_(units.data() + units.size()) {}
 
-    bool Next(std::u16string_view& line)
+    bool Next(Line& line)
     {
         if (p_ == end_)
             return false;
         const std::size_t avail = std::size_t(end_ - p_);
         const std::size_t limit = avail < kMaxLineUnits ? avail : kMaxLineUnits;
         std::size_t n = 0;
-        while (n < limit && p_[n] != u'\n')
+        std::size_t nul = std::u16string_view::npos;
+        // Four units at a time while none of them is below 0x0B (so neither LF nor NUL); the
+        // word holding one goes to the unit-by-unit loop below.
+        while (n + 4 <= limit) {
+            std::uint64_t w;
+            std::memcpy(&w, p_ + n, sizeof w);
+            if (((w - 0x000B000B000B000Bull) & ~w & 0x8000800080008000ull) != 0)
+                break;
+            n += 4;
+        }
+        while (n < limit) {
+            const char16_t c = p_[n];
+            if (c > u'\n') {  // the common case: neither LF nor NUL
+                ++n;
+                continue;
+            }
+            if (c == u'\n') {
+                ++n;  // the LF belongs to its line
+                break;
+            }
+            if (c == u'\0' && nul == std::u16string_view::npos)
+                nul = n;
             ++n;
-        if (n < limit)
-            ++n;  // the LF belongs to its line
-        line = std::u16string_view(p_, n);
+        }
+        line.raw = std::u16string_view(p_, n);
+        line.text = nul == std::u16string_view::npos ? line.raw : line.raw.substr(0, nul);
         p_ += n;
         return true;
     }
@@ -38,13 +66,6 @@ private:
     const char16_t* p_;
     const char16_t* end_;
 };
-
-// What a line says: its text stops at a NUL character, as a C string would.
-std::u16string_view TextOf(std::u16string_view line)
-{
-    const std::size_t nul = line.find(u'\0');
-    return nul == std::u16string_view::npos ? line : line.substr(0, nul);
-}
 
 // Only a line that starts with CR ends a section (a line of spaces does not).
 bool IsEmptyLine(std::u16string_view line) { return !line.empty() && line[0] == u'\r'; }
@@ -201,18 +222,18 @@ public:
 
     void Run()
     {
-        std::u16string_view line;
+        Line line;
         // The first line carries the byte-order mark and never starts a section.
         if (!lines_.Next(line))
             return;
         while (lines_.Next(line)) {
-            const std::u16string_view text = TextOf(line);
+            const std::u16string_view text = line.text;
             if (text.empty() || text[0] != u'[')
                 continue;
             const std::u16string_view section = SectionNameOf(text);
             if (!lines_.Next(line))
                 return;
-            const std::u16string_view typeLine = TextOf(line);
+            const std::u16string_view typeLine = line.text;
             if (!IsTypeLine(typeLine))
                 continue;  // passed over up to the next section start
             const std::u16string_view type = TrimRight(typeLine.substr(5));
@@ -229,9 +250,9 @@ private:
     template <class F>
     void ForEachKey(F&& apply)
     {
-        std::u16string_view line;
-        while (lines_.Next(line) && !IsEmptyLine(line))
-            apply(SplitKeyLine(TextOf(line)));
+        Line line;
+        while (lines_.Next(line) && !IsEmptyLine(line.raw))
+            apply(SplitKeyLine(line.text));
     }
 
     void ReadWindow()

@@ -88,7 +88,11 @@ std::string ResourceDefineLine(std::u16string_view name, int number)
 std::string ResourceHeaderText(const SkinSnapshot& windows)
 {
     std::string out = "//WARNING: DO NOT EDIT OR DELETE THIS HEADER FILE!\r\n\r\n#pragma once\r\n\r\n";
-    std::unordered_set<std::u16string> seen;
+    std::size_t names = 0;
+    for (const WindowSnapshot& w : windows)
+        names += 1 + w.controls.size();
+    std::unordered_set<std::u16string_view> seen(names);  // views into the snapshot's records
+    out.reserve(out.size() + names * 48);
     int number = kFirstResourceNumber;
     auto add = [&](const Text& name) {
         if (!seen.insert(name).second)

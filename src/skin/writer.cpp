@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstdio>
 #include <random>
+#include <unordered_set>
 
 namespace skin {
 namespace {
@@ -376,15 +377,21 @@ WriteResult WriteSkinFile(std::u16string_view path, const SkinSnapshot& windows)
 
 WriteResult WriteSkinFile(std::u16string_view path, const SkinSnapshot& windows, std::u16string_view imageSourceFolder)
 {
-    // Images are copied only once the skin file itself is in place.
-    std::vector<std::u16string> toCopy;
-    std::u16string units = SkinFileText(windows, [&](std::u16string_view image) { toCopy.emplace_back(image); });
+    // Images are copied only once the skin file itself is in place, each distinct one once
+    // (skins use the same few images on many controls).
+    // The views point into the snapshot's records, which outlive this call.
+    std::vector<std::u16string_view> toCopy;
+    std::unordered_set<std::u16string_view> seen;
+    std::u16string units = SkinFileText(windows, [&](std::u16string_view image) {
+        if (seen.insert(image).second)
+            toCopy.push_back(image);
+    });
     if constexpr (std::endian::native == std::endian::big)
         for (char16_t& c : units)
             c = char16_t((c >> 8) | (c << 8));
     if (path.empty() || !WriteFileReplacing(ToFsPath(path), BytesOf(units)))
         return WriteResult::SkinFileFailed;
-    for (const std::u16string& image : toCopy)
+    for (std::u16string_view image : toCopy)
         CopyImageToSkinFolder(image, path, imageSourceFolder);
 
     const std::u16string header = ResourceHeaderPathIn(FolderOf(path));
