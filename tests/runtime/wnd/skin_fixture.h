@@ -3,6 +3,7 @@
 // folder, window records built in code.
 
 #include "runtime/draw/image.h"
+#include "runtime/draw/stretch.h"
 #include "skin/records.h"
 
 #include <QColor>
@@ -100,5 +101,23 @@ inline QImage Render(QWidget* widget)
 }
 
 inline bool SameRgb(QRgb a, QRgb b) { return (a & 0xFFFFFF) == (b & 0xFFFFFF); }
+
+// How many pixels of a window of `size` disagree between its shape and the resizing-point
+// stretch of its base image less the mask colour.
+inline int ShapeMismatches(const QRegion& shape, QSize size, const draw::Image& base, QPoint point,
+                           QRgb maskColour)
+{
+    const draw::ImagePtr stretched =
+        draw::StretchImage(&base, point.x(), point.y(), size.width(), size.height(), 1, 1);
+    const QImage pixels = stretched->image();
+    int mismatches = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb p = pixels.pixel(x, y);
+            const bool inside = qAlpha(p) != 0 && !SameRgb(p, maskColour);
+            mismatches += inside != shape.contains(QPoint(x, y));
+        }
+    return mismatches;
+}
 
 }  // namespace testskin

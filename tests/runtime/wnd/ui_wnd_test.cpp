@@ -229,16 +229,7 @@ TEST_F(UiWndTest, ShapeAfterResizeIsTheStretchedBaseLessTheMaskColour)
     for (QSize size : {QSize(100, 80), QSize(137, 111), QSize(160, 80), QSize(100, 95)}) {
         w->resize(size);
         ASSERT_EQ(w->size(), size);
-        const draw::ImagePtr stretched = draw::StretchImage(designImage.get(), 50, 40, size.width(), size.height(), 1, 1);
-        const QImage pixels = stretched->image();
-        const QRegion shape = w->mask();
-        int mismatches = 0;
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x) {
-                const QRgb p = pixels.pixel(x, y);
-                const bool expected = qAlpha(p) != 0 && !SameRgb(p, kMagenta);
-                mismatches += expected != shape.contains(QPoint(x, y));
-            }
+        const int mismatches = ShapeMismatches(w->mask(), size, *designImage, {50, 40}, kMagenta);
         EXPECT_EQ(mismatches, 0) << size.width() << "x" << size.height();
     }
 
