@@ -10,11 +10,9 @@
 #include <QApplication>
 #include <QPainter>
 
-#include <benchmark/benchmark.h>
+#include "../ratio_report.h"
 
 #include <cstdio>
-#include <map>
-#include <string>
 
 namespace {
 
@@ -110,20 +108,6 @@ void BM_ResizeStep(benchmark::State& state)
 }
 BENCHMARK(BM_ResizeStep)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration (ms) for the ratio table.
-class Collector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.iterations > 0)
-                ms[run.benchmark_name()] = run.GetAdjustedRealTime() *
-                                           (run.time_unit == benchmark::kMicrosecond ? 1e-3 : 1.0);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> ms;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -132,22 +116,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Collector collector;
+    benchratio::Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
-
-    const auto& ms = collector.ms;
-    const auto line = [&](const char* what, const char* name, double targetMs) {
-        if (!ms.count(name) || !ms.count("BM_PlainBaseDraw"))
-            return;
-        const double t = ms.at(name), b = ms.at("BM_PlainBaseDraw");
-        std::printf("%-36s %9.3f ms  baseline %9.3f ms  ratio %7.2f", what, t, b, t / b);
-        if (targetMs > 0)
-            std::printf("  (target < %.0f ms)  %s", targetMs, t < targetMs ? "met" : "MISSED");
-        std::printf("\n");
-    };
     std::printf("\n");
-    line("create + paint the demo test window", "BM_CreateAndPaint", 0);
-    line("resize step (move, shape, repaint)", "BM_ResizeStep", 5);
+    collector.PrintRatio("create + paint the demo test window", "BM_CreateAndPaint", "BM_PlainBaseDraw");
+    collector.PrintRatio("resize step (move, shape, repaint)", "BM_ResizeStep", "BM_PlainBaseDraw", 0, 5);
     benchmark::Shutdown();
     return 0;
 }
