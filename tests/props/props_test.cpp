@@ -8,6 +8,7 @@
 #include "props/file_dialog_ex.h"
 #include "props/font_preview.h"
 #include "props/window_prop_dlg.h"
+#include "props_support.h"
 #include "skin/fields.h"
 
 #include <gtest/gtest.h>
@@ -32,72 +33,9 @@ using skin::ControlKind;
 
 namespace {
 
-const QString kSkinPath = QStringLiteral("/skins/demo/demo.ui");
-
-QLineEdit* EditOf(QWidget* w)
-{
-    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
-        return combo->lineEdit();
-    return qobject_cast<QLineEdit*>(w);
-}
-
-void Click(QDialog& d, int id)
-{
-    auto* b = d.findChild<QAbstractButton*>(QString::number(id));
-    ASSERT_NE(b, nullptr) << "no button " << id;
-    b->click();
-}
-
-template <class T = QWidget> T* Find(QDialog& d, int id) { return d.findChild<T*>(QString::number(id)); }
-
-skin::LogFont MakeFont(const std::u16string& face, int height)
-{
-    skin::LogFont f;
-    f.setHeight(height);
-    f.setWeight(700);
-    f.setFaceName(face);
-    return f;
-}
-
-std::string Show(const skin::FieldSpec& f, const skin::ControlRecord& r)
-{
-    switch (f.type) {
-    case skin::FieldType::Flag:
-    case skin::FieldType::Int: return std::to_string(f.intAt(r));
-    case skin::FieldType::Colour: return std::to_string(f.colourAt(r));
-    case skin::FieldType::Font: return QString(ToQString(f.fontAt(r).faceName())).toStdString() + "/" +
-                                       std::to_string(f.fontAt(r).height());
-    case skin::FieldType::Rect: return std::to_string(f.rectAt(r).left) + "," + std::to_string(f.rectAt(r).right);
-    default: return ToQString(f.textAt(r)).toStdString();
-    }
-}
-
-// Every field of `kind` equal in both records, reported by key.
-void ExpectSameFields(ControlKind kind, const skin::ControlRecord& got, const skin::ControlRecord& want)
-{
-    for (const skin::FieldSpec& f : skin::FieldsOf(kind))
-        EXPECT_EQ(Show(f, got), Show(f, want)) << "field " << f.key;
-}
-
-class PropsTest : public ::testing::Test {
-protected:
-    platform::ScriptedPrompts prompts;
-
-    // Runs `kind`'s dialog on `record` with `driver` working it; returns the runner's answer.
-    bool Run(ControlKind kind, skin::ControlRecord& record, std::function<void(PropertyDialog&)> driver)
-    {
-        prompts.dialogs.push_back([driver](QDialog& d) { driver(static_cast<PropertyDialog&>(d)); });
-        return props::RunControlProperties(nullptr, kind, record, kSkinPath);
-    }
-};
+using namespace props_testing;
 
 // --- copying in and back, one table for the caption kinds ---
-
-// A control of a dialog and the field it edits.
-struct Bound {
-    int id;
-    const char* key;
-};
 
 struct KindCase {
     ControlKind kind;
@@ -110,12 +48,6 @@ const std::vector<Bound> kButtonControls = {
     {1105, "BkH"}, {1107, "BkS"}, {1109, "BkD"}, {1188, "IsVisible"}, {1189, "IsDisabled"}, {1076, "IsTabStop"},
     {1077, "IsMultiline"}, {1216, "Tag"},
 };
-
-std::vector<Bound> With(std::vector<Bound> base, std::initializer_list<Bound> more)
-{
-    base.insert(base.end(), more);
-    return base;
-}
 
 const std::vector<Bound> kCheckedImages = {{1024, "BKCN"}, {1149, "BKCH"}, {1151, "BKCS"}, {1153, "BKCD"}};
 
@@ -134,32 +66,6 @@ std::vector<KindCase> CaptionCases()
     };
 }
 
-// A record of `kind` whose every field differs from its default; the "same" flags are off and
-// the state images on, so that every field travels.
-std::unique_ptr<skin::ControlRecord> NonDefaultRecord(ControlKind kind)
-{
-    auto r = skin::CreateDefaultRecord(kind);
-    int n = 0;
-    for (const skin::FieldSpec& f : skin::FieldsOf(kind)) {
-        ++n;
-        const std::string key(f.key);
-        switch (f.type) {
-        case skin::FieldType::Flag: f.intAt(*r) = f.intAt(*r) ? 0 : 1; break;
-        case skin::FieldType::Int: f.intAt(*r) = 2; break;
-        case skin::FieldType::Colour: f.colourAt(*r) = skin::MakeColour(n, 2 * n, 3 * n); break;
-        case skin::FieldType::Font: f.fontAt(*r) = MakeFont(u"Face" + ToU16(QString::fromStdString(key)), -n); break;
-        case skin::FieldType::Rect: f.rectAt(*r) = {n, n, n + 60, n + 24}; break;
-        case skin::FieldType::NumText: f.textAt(*r) = ToU16(QString::number(n)); break;
-        case skin::FieldType::Image: f.textAt(*r) = ToU16("C:\\art\\" + QString::fromStdString(key) + ".bmp"); break;
-        case skin::FieldType::Text: f.textAt(*r) = ToU16("t_" + QString::fromStdString(key)); break;
-        }
-        if (key.find("Same") != std::string::npos)
-            f.intAt(*r) = 0;
-        if (key == "IsSpecifyImages")
-            f.intAt(*r) = 1;
-    }
-    return r;
-}
 
 TEST_F(PropsTest, CaptionDialogsShowEveryFieldAndCopyEveryEditBack)
 {
@@ -453,45 +359,17 @@ TEST_F(PropsTest, MoreTogglesTheExpandedPart)
 
 TEST_F(PropsTest, OverLongTextIsRefusedWithItsFieldAndLimitAndTheDialogStaysOpen)
 {
-    struct Case {
-        ControlKind kind;
-        int id;
-        int limit;
-        const char* key;
-        const char* named;
-    };
-    const Case cases[] = {
+    const LimitCase cases[] = {
         {ControlKind::PushButton, 1013, 64, "IDs", "\"ID\""},
         {ControlKind::PushButton, 1014, 256, "Caption", "\"Caption\""},
         {ControlKind::Check, 1042, 512, "ToolTips", "\"Use Tool Tips\""},
         {ControlKind::Radio, 1216, 512, "Tag", "\"Tag\""},
         {ControlKind::Check, 1099, 256, "MaskBmp", "\"Mask Bitmap\""},
         {ControlKind::Check, 1149, 256, "BKCH", "\"Highlight (Checked status)\""},
-        {ControlKind::Static, 1020, 4, "HorAlig", "offset"},
+        {ControlKind::Static, 1020, 4, "HorAlig", "\"Horizontal alignment: offset\""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        prompts.messages.clear();
-        auto record = skin::CreateDefaultRecord(c.kind);
-        const QString tooLong(c.limit + 1, u'7');
-        bool stayedOpen = false;
-        const bool ok = Run(c.kind, *record, [&](PropertyDialog& d) {
-            QLineEdit* e = EditOf(Find(d, c.id));
-            e->setEnabled(true);
-            e->setMaxLength(32767);  // as a pasted or stored text would arrive
-            e->setText(tooLong);
-            Click(d, 1);
-            stayedOpen = d.isVisible();
-            e->setText(QString(c.limit, u'7'));
-            Click(d, 1);
-        });
-        EXPECT_TRUE(stayedOpen);
-        EXPECT_TRUE(ok);
-        ASSERT_EQ(prompts.messages.size(), 1);
-        EXPECT_TRUE(prompts.messages[0].contains(QString::number(c.limit))) << prompts.messages[0].toStdString();
-        EXPECT_TRUE(prompts.messages[0].contains(QString::fromLatin1(c.named))) << prompts.messages[0].toStdString();
-        EXPECT_EQ(skin::FindField(c.kind, c.key)->textAt(*record).size(), size_t(c.limit));
-    }
+    for (const LimitCase& c : cases)
+        ExpectOverLongRefused(c);
 }
 
 TEST_F(PropsTest, StoredOverLongTextIsShownWholeNotCut)
