@@ -138,8 +138,15 @@ bool CUIWnd::CreateChildren(const Backgrounds& images)
 void CUIWnd::DestroyWindow()
 {
     EndBorderDrag();
-    for (ChildEntry& entry : children_)
-        delete entry.control.data();
+    // A control may be the one whose click closes the window, so it is let go now and freed
+    // once its event has returned; off the window it can no longer be found or shown.
+    for (ChildEntry& entry : children_) {
+        if (QWidget* control = entry.control.data()) {
+            control->hide();
+            control->setParent(nullptr);
+            control->deleteLater();
+        }
+    }
     children_.clear();
     base_.reset();
     maskRegions_ = draw::MaskRegionSet{};

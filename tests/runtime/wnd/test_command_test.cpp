@@ -110,6 +110,7 @@ TEST_F(TestCommandTest, AnOpenTestWindowIsClosedAndRebuiltFromTheModel)
     ASSERT_EQ(RunTestCommand(wnd, "IDW_MAIN", Document(false, true)), 0);
     QPointer<QWidget> firstButton = wnd.Children().at(0).control;
     ASSERT_EQ(RunTestCommand(wnd, "IDW_MAIN", Document(false, true)), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(firstButton.isNull());
     EXPECT_EQ(wnd.Children().size(), 1u);
 }

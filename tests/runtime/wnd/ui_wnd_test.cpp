@@ -4,6 +4,7 @@
 #include "runtime/wnd/screenshot.h"
 #include "skin_fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QScreen>
 
@@ -118,11 +119,27 @@ TEST_F(UiWndTest, DestroyFreesChildrenAndTheWindowCanBeCreatedAgain)
     QPointer<QWidget> first = w->Children()[0].control;
     w->DestroyWindow();
     EXPECT_FALSE(w->IsCreated());
+    EXPECT_EQ(first->parentWidget(), nullptr) << "off the window at once";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
     EXPECT_TRUE(w->Children().empty());
     EXPECT_EQ(w->BaseImage(), nullptr);
     ASSERT_TRUE(w->LoadFrame());
     EXPECT_EQ(w->Children().size(), 1u);
+}
+
+TEST_F(UiWndTest, AButtonMayCloseItsOwnWindow)
+{
+    auto record = MakeWindow(u"IDW_MAIN", folder.Save("n.bmp", PositionImage(200, 100, 1)));
+    AddControl<ControlKind::PushButton>(record, {10, 10, 60, 30});
+    auto w = Create(record);
+    ASSERT_TRUE(created);
+    auto* button = qobject_cast<QAbstractButton*>(w->Children()[0].control.data());
+    QObject::connect(button, &QAbstractButton::clicked, w.get(), [&] { w->close(); });
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, QPoint(30, 20));
+    EXPECT_FALSE(w->IsCreated());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w->Children().empty());
 }
 
 // ---- painting ----
