@@ -45,7 +45,10 @@ void DescribeThumbnail(PropertyDialog& d, const skin::ControlRecord&)
             {"Highlight Label rectangle", 1211, {"LblRectLeftH", "LblRectTopH", "LblRectRightH", "LblRectBottomH"}},
         };
         static const char* const kSides[] = {"Left:", "Top:", "Right:", "Bottom:"};
+        auto rects = d.columns();  // thumbnails on the left, labels on the right
         for (const Rect& r : kRects) {
+            if (&r == &kRects[2])
+                rects.next();
             auto g = d.group(QString::fromLatin1(r.title));
             for (int i = 0; i < 4; ++i)
                 d.text(r.firstId + i, QString::fromLatin1(kSides[i]), r.keys[i], 5);
