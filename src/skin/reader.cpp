@@ -330,7 +330,6 @@ bool ReadUnits(const std::filesystem::path& path, std::u16string& units)
         got = buffer.size();
         ok = !std::ferror(f);
     }
-    ok = ok && !std::ferror(f);
     std::fclose(f);
     if (!ok)
         return false;
