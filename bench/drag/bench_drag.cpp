@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "../ratio_report.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -103,19 +105,6 @@ void BM_DragStep(benchmark::State& state)
 }
 BENCHMARK(BM_DragStep)->Arg(1)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-class Collector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.iterations > 0)
-                ms[run.benchmark_name()] = run.GetAdjustedRealTime() *
-                                           (run.time_unit == benchmark::kMicrosecond ? 1e-3 : 1.0);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> ms;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -125,19 +114,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     WriteBackground();
     benchmark::Initialize(&argc, argv);
-    Collector collector;
+    benchratio::Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
 
-    const auto& ms = collector.ms;
-    const char* many = "BM_DragStep/200";
-    const char* one = "BM_DragStep/1";
-    if (ms.count(many) && ms.count(one)) {
-        const double t = ms.at(many), b = ms.at(one), ratio = t / b;
-        std::printf("\n%-40s %8.3f ms  baseline (1 control) %8.3f ms  ratio %5.2f  (target ratio <= 1.50)  %s\n",
-                    "one drag step, 200 controls", t, b, ratio, ratio <= 1.5 ? "met" : "MISSED");
-        std::printf("%-40s %8.3f ms  budget 4 ms  ratio %5.2f  (target < 1.00)  %s\n", "one drag step vs budget", t,
-                    t / 4.0, t < 4.0 ? "met" : "MISSED");
-    }
+    std::printf("\n");
+    collector.PrintRatio("one drag step, 200 controls", "BM_DragStep/200", "BM_DragStep/1", 1.5, 4);
     benchmark::Shutdown();
     return 0;
 }

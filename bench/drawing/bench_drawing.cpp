@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "../ratio_report.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -165,20 +167,6 @@ void BM_ApplyMaskRegions(benchmark::State& state)
 }
 BENCHMARK(BM_ApplyMaskRegions)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration (ms) for the ratio table.
-class Collector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.iterations > 0)
-                ms[run.benchmark_name()] = run.GetAdjustedRealTime() *
-                                           (run.time_unit == benchmark::kMicrosecond ? 1e-3 : 1.0);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> ms;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -187,31 +175,13 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Collector collector;
+    benchratio::Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
 
-    const auto& ms = collector.ms;
-    const auto line = [&](const char* what, const char* name, const char* base, double targetRatio,
-                          double targetMs) {
-        if (!ms.count(name) || !ms.count(base))
-            return;
-        const double t = ms.at(name), b = ms.at(base), ratio = t / b;
-        std::printf("%-34s %9.3f ms  baseline %9.3f ms  ratio %6.2f", what, t, b, ratio);
-        bool ok = true;
-        if (targetRatio > 0) {
-            std::printf("  (target ratio <= %.2f)", targetRatio);
-            ok = ok && ratio <= targetRatio;
-        }
-        if (targetMs > 0) {
-            std::printf("  (target < %.0f ms)", targetMs);
-            ok = ok && t < targetMs;
-        }
-        std::printf("  %s\n", ok ? "met" : "MISSED");
-    };
     std::printf("\n");
-    line("StretchImage 427x320 -> 1920x1080", "BM_StretchImage", "BM_PlainScaledDraw", 1.5, 0);
-    line("BuildMaskRegions 1920x1080", "BM_BuildMaskRegions", "BM_PlainScanlinePass", 0, 30);
-    line("ApplyMaskRegions one resize", "BM_ApplyMaskRegions", "BM_RescanShapeOnResize", 0, 1);
+    collector.PrintRatio("StretchImage 427x320 -> 1920x1080", "BM_StretchImage", "BM_PlainScaledDraw", 1.5, 0);
+    collector.PrintRatio("BuildMaskRegions 1920x1080", "BM_BuildMaskRegions", "BM_PlainScanlinePass", 0, 30);
+    collector.PrintRatio("ApplyMaskRegions one resize", "BM_ApplyMaskRegions", "BM_RescanShapeOnResize", 0, 1);
     std::printf("(resize measured on %s)\n", qPrintable(DemoSkin().from));
     benchmark::Shutdown();
     return 0;
