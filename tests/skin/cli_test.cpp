@@ -103,3 +103,30 @@ TEST(QuilloSkinCli, ResaveWritesWhatTheWriterWritesAndHeaderPrintsIt)
     EXPECT_EQ(skintest::ReadBytes(dir / "Resource.h"), header);
     EXPECT_EQ(RunCli("header " + Quoted(kTypical), dir).out, header);
 }
+
+// The preview subcommand comes from the drawing library; here only that it is reachable from
+// the tool with the tool's exit codes (its pixels are tested with the library).
+TEST(QuilloSkinCli, PreviewWritesAPngOfTheAskedSizeOrOneErrorLine)
+{
+    TempDir dir;
+    const std::filesystem::path demo = std::filesystem::path(QUILLO_SOURCE_DIR) / "resources" / "demo" / "Demo.ui";
+    const CliRun ok = RunCli("preview " + Quoted(demo) + " IDW_MAIN --size 600x400 -o " + Quoted(dir / "p.png"), dir);
+    ASSERT_EQ(ok.exitCode, 0) << ok.err;
+    const std::string png = skintest::ReadBytes(dir / "p.png");
+    ASSERT_GE(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    const auto be32 = [&](std::size_t at) {
+        return (unsigned(std::uint8_t(png[at])) << 24) | (unsigned(std::uint8_t(png[at + 1])) << 16) |
+               (unsigned(std::uint8_t(png[at + 2])) << 8) | unsigned(std::uint8_t(png[at + 3]));
+    };
+    EXPECT_EQ(be32(16), 600u);  // IHDR width
+    EXPECT_EQ(be32(20), 400u);  // IHDR height
+
+    for (const std::string& args : {"preview " + Quoted(demo) + " NO_SUCH_WINDOW -o " + Quoted(dir / "q.png"),
+                                    std::string("preview")}) {
+        const CliRun bad = RunCli(args, dir);
+        EXPECT_EQ(bad.exitCode, 1) << args;
+        EXPECT_EQ(LineCount(bad.err), 1) << bad.err;
+        EXPECT_FALSE(std::filesystem::exists(dir / "q.png"));
+    }
+}

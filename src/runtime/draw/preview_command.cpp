@@ -14,11 +14,12 @@ namespace draw {
 
 namespace {
 
-constexpr const char* kUsage = "usage: quillo-skin preview FILE.ui WINDOW [--size WxH] -o OUT.png\n";
+constexpr const char* kUsageLine = "usage: quillo-skin preview FILE.ui WINDOW [--size WxH] -o OUT.png";
 
 int Usage(const char* problem)
 {
-    std::fprintf(stderr, "quillo-skin preview: %s\n%s", problem, kUsage);
+    // One line, as every error of the tool.
+    std::fprintf(stderr, "quillo-skin preview: %s (%s)\n", problem, kUsageLine);
     return 2;
 }
 
@@ -50,7 +51,7 @@ int RunPreviewCommand(const std::vector<std::string>& args)
                 return Usage("--size takes WIDTHxHEIGHT in pixels, for example 640x480");
             size = QSize(match.captured(1).toInt(), match.captured(2).toInt());
         } else if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
+            std::printf("%s\n", kUsageLine);
             return 0;
         } else if (!arg.empty() && arg[0] == '-') {
             return Usage("unknown option");
