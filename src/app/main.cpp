@@ -2,9 +2,12 @@
 //   quillo [FILE.ui] [--show WINDOW] [--screenshot OUT.png]
 // With --screenshot the main frame is rendered to OUT.png (after showing WINDOW's canvas) and
 // the program ends; every message that would have been a message box goes to stderr.
+//   quillo FILE.ui --test WINDOW [--size WxH] --screenshot OUT.png
+// renders WINDOW's test window alone (the test window's own front end).
 
 #include "app/quillo_app.h"
 #include "platform/prompts.h"
+#include "runtime/wnd/screenshot.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,6 +49,9 @@ private:
 
 int main(int argc, char** argv)
 {
+    if (runtime::IsTestWindowCommand(argc, argv))
+        return runtime::TestWindowMain(argc, argv);
+
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Brenmor"));
     QApplication::setApplicationName(QStringLiteral("Quillo"));

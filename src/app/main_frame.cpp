@@ -28,7 +28,6 @@
 #include <QMimeData>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 
 const std::array<CMainFrame::ToolInfo, CMainFrame::kToolCount> CMainFrame::kTools = {{
@@ -225,26 +224,18 @@ void CMainFrame::CreateToolBar()
     toolBar_->setObjectName(QString::number(ID_VIEW_TOOLBAR));
     toolBar_->setIconSize(QSize(16, 15));
     toolBar_->setMovable(true);
-    struct Button {
-        int id;
-        const char* icon;
-        QStyle::StandardPixmap fallback;
-    };
-    const Button buttons[] = {{ID_FILE_NEW_SKIN, ":/toolbar/new.png", QStyle::SP_FileIcon},
-                              {ID_FILE_OPEN, ":/toolbar/open.png", QStyle::SP_DialogOpenButton},
-                              {ID_FILE_SAVE, ":/toolbar/save.png", QStyle::SP_DialogSaveButton},
-                              {0, nullptr, QStyle::SP_CustomBase},
-                              {ID_APP_ABOUT, ":/toolbar/about.png", QStyle::SP_MessageBoxInformation}};
-    for (const Button& b : buttons) {
-        if (b.id == 0) {
+    const std::pair<int, const char*> buttons[] = {{ID_FILE_NEW_SKIN, ":/tools/toolbar_new_skin.png"},
+                                                   {ID_FILE_OPEN, ":/tools/toolbar_open.png"},
+                                                   {ID_FILE_SAVE, ":/tools/toolbar_save.png"},
+                                                   {0, nullptr},
+                                                   {ID_APP_ABOUT, ":/tools/toolbar_about.png"}};
+    for (const auto& [id, icon] : buttons) {
+        if (id == 0) {
             toolBar_->addSeparator();
             continue;
         }
-        QAction* action = Action(b.id);
-        QIcon icon(QString::fromLatin1(b.icon));
-        if (icon.availableSizes().isEmpty())
-            icon = style()->standardIcon(b.fallback);
-        action->setIcon(icon);
+        QAction* action = Action(id);
+        action->setIcon(QIcon(QString::fromLatin1(icon)));
         toolBar_->addAction(action);
     }
 }
@@ -288,8 +279,7 @@ void CMainFrame::CreateControlsBar()
     for (int i = 0; i < kToolCount; ++i) {
         const ToolInfo& info = kTools[size_t(i)];
         auto* button = new CToolButton(info.id, CToolButton::ButtonType::AutoCheckBox, panel);
-        if (!button->LoadStrip(toolStripPath(info.bitmap)))
-            button->SetStrip(QPixmap());
+        button->LoadStrip(toolStripPath(info.bitmap));
         connect(button, &QAbstractButton::clicked, this, [this, id = info.id] { OnToolButton(id); });
         toolButtons_ << button;
         row->addWidget(button);
@@ -481,13 +471,13 @@ void CMainFrame::OnWebSite()
 void CMainFrame::OnAbout()
 {
     CAboutDlg dialog(this);
-    dialog.exec();
+    platform::ExecDialog(dialog);
 }
 
 void CMainFrame::OnOptions()
 {
     COptionsDlg dialog([this] { return EditorBackColor(); }, [this](skin::Colour c) { SetEditorBackColor(c); }, this);
-    dialog.exec();
+    platform::ExecDialog(dialog);
 }
 
 void CMainFrame::OnZoom()

@@ -2,10 +2,12 @@
 
 #include "editor/design_canvas.h"
 #include "editor/editor_frame.h"
-#include "editor/editor_hooks.h"
 #include "editor/parts/control_preview.h"
+#include "editor/quillo_doc.h"
 #include "platform/font_color.h"
+#include "props/control_props.h"
 #include "skin/names.h"
+#include "skin/paths.h"
 
 #include <QPainter>
 
@@ -13,6 +15,7 @@ CControlItem::CControlItem(CDesignCanvas* canvas) : QWidget(canvas), canvas_(can
 {
     // Placed by hand on the canvas, never laid out.
     setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);  // the zone cursors follow the mouse
 }
 
 CControlItem::~CControlItem() = default;
@@ -78,11 +81,24 @@ skin::SkinRect CControlItem::ItemRect() const
 
 bool CControlItem::OpenProperties()
 {
-    auto& hook = editor::Hooks().controlProperties;
-    if (!hook || !record_)
+    if (!kind_ || !record_)
         return false;
     QWidget* parent = canvas_ && canvas_->Frame() ? canvas_->Frame()->FrameWidget() : window();
-    return hook(*this, parent);
+    if (!props::RunControlProperties(parent, *kind_, *record_, platform::ToQString(skin::SkinFilePath())))
+        return false;
+    idName_ = platform::ToQString(record_->IDs);
+    if (props::HasCaption(*kind_)) {
+        const std::u16string* caption = nullptr;
+        if (*kind_ == skin::ControlKind::Static)
+            caption = &static_cast<skin::StaticRecord&>(*record_).Caption;
+        else
+            caption = &static_cast<skin::ButtonRecordBase&>(*record_).Caption;
+        setWindowTitle(platform::ToQString(*caption));
+    }
+    if (CQuilloDoc* doc = canvas_ ? canvas_->Document() : nullptr)
+        doc->SetModifiedFlag(true);
+    update();
+    return true;
 }
 
 void CControlItem::paintEvent(QPaintEvent*)

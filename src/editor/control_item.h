@@ -2,6 +2,7 @@
 // CControlItem: one control on a design canvas. The item window is the control's live
 // geometry (its rectangle in the canvas's client pixels); the item owns the control's record.
 
+#include "editor/parts/hit_zones.h"
 #include "skin/control_kind.h"
 #include "skin/records.h"
 
@@ -55,8 +56,18 @@ public:
 
     CDesignCanvas* Canvas() const { return canvas_; }
 
+    // Mouse editing (control_item_edit.cpp): the context menu "Control Properties" (133)
+    // with its one command "Properties" (32788).
+    static constexpr int kContextMenuId = 133;
+    static constexpr int kPropertiesCommand = 32788;
+    void ShowContextMenu(QPoint globalPos);
+    editor::HitZone ZoneAt(QPoint point) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     CDesignCanvas* canvas_;
@@ -66,4 +77,7 @@ private:
     bool selected_ = false;
     bool kindLabel_ = false;
     int childId_ = 0;
+    std::optional<editor::ItemDrag> drag_;  // while the left button moves or sizes the item
+
+    void ShowZoneCursor(editor::HitZone zone);
 };

@@ -5,6 +5,7 @@
 #include "editor/quillo_doc.h"
 #include "editor/watch_view.h"
 #include "platform/font_color.h"
+#include "runtime/wnd/test_wnd.h"
 #include "skin/paths.h"
 
 #include <QPainter>
@@ -17,21 +18,59 @@ namespace {
 const QColor kGuideColor(255, 0, 255);
 const skin::Colour kFallbackBackColor = skin::MakeColour(247, 247, 247);
 
+editor::BackgroundShare* g_share = nullptr;
+
 }  // namespace
+
+namespace editor {
+
+BackgroundShare::BackgroundShare() : previous_(g_share) { g_share = this; }
+
+BackgroundShare::~BackgroundShare() { g_share = previous_; }
+
+draw::ImagePtr BackgroundShare::Load(const QString& path)
+{
+    if (g_share) {
+        const auto found = g_share->images_.constFind(path);
+        if (found != g_share->images_.constEnd())
+            return std::make_unique<draw::Image>(*found);
+    }
+    auto image = std::make_unique<draw::Image>(path);
+    if (g_share && image->isUsable())
+        g_share->images_.insert(path, image->image());
+    return image;
+}
+
+}  // namespace editor
 
 CDesignCanvas::CDesignCanvas(CWndWatchView* watchView)
     : QWidget(watchView ? watchView->CanvasParent() : nullptr), watchView_(watchView)
 {
     // The canvas paints every pixel itself through its back buffer.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);  // the tool cursor follows the mouse
     hide();
 }
 
 CDesignCanvas::~CDesignCanvas()
 {
     DestroyItems();
-    if (testWindow_)
-        delete testWindow_.data();
+    testWnd_.reset();
+}
+
+runtime::CTestWnd& CDesignCanvas::TestWnd()
+{
+    if (!testWnd_)
+        testWnd_ = std::make_unique<runtime::CTestWnd>();
+    return *testWnd_;
+}
+
+bool CDesignCanvas::HasOpenTestWindow() const { return testWnd_ && testWnd_->IsCreated(); }
+
+void CDesignCanvas::CloseTestWindow()
+{
+    if (HasOpenTestWindow())
+        testWnd_->CloseTestWindow();
 }
 
 bool CDesignCanvas::Create(const QString& title)
@@ -46,7 +85,7 @@ bool CDesignCanvas::ReloadBackground()
 {
     draw::DeleteImage(background_);
     const QString folder = platform::ToQString(skin::SkinFolder());
-    background_ = std::make_unique<draw::Image>(folder + platform::ToQString(record_.BkN));
+    background_ = editor::BackgroundShare::Load(folder + platform::ToQString(record_.BkN));
     if (!background_->isUsable()) {
         update();
         return false;

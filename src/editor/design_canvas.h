@@ -6,16 +6,39 @@
 #include "runtime/draw/image.h"
 #include "skin/records.h"
 
+#include <QHash>
 #include <QImage>
-#include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class CControlItem;
 class CQuilloDoc;
 class CWndWatchView;
 namespace editor { class EditorFrame; }
+namespace runtime { class CTestWnd; }
+
+namespace editor {
+
+// While one exists, canvases that load the same background file share one decoded image. The
+// document holds one while it builds a whole skin, where many windows often use one picture.
+class BackgroundShare {
+public:
+    BackgroundShare();
+    ~BackgroundShare();
+    BackgroundShare(const BackgroundShare&) = delete;
+    BackgroundShare& operator=(const BackgroundShare&) = delete;
+
+    // The image of `path`: decoded on first request, shared afterwards.
+    static draw::ImagePtr Load(const QString& path);
+
+private:
+    QHash<QString, QImage> images_;
+    BackgroundShare* previous_;
+};
+
+}  // namespace editor
 
 class CDesignCanvas : public QWidget {
     Q_OBJECT
@@ -67,8 +90,11 @@ public:
     // control items copy their background from it.
     const QImage* BackBuffer() const { return backBuffer_.isNull() ? nullptr : &backBuffer_; }
 
-    // This window's live test window, while one is shown.
-    QPointer<QWidget>& TestWindow() { return testWindow_; }
+    // This window's test window object (made on first use); its window exists only while a
+    // test is shown.
+    runtime::CTestWnd& TestWnd();
+    bool HasOpenTestWindow() const;
+    void CloseTestWindow();
 
     CWndWatchView* WatchView() const { return watchView_; }
     CQuilloDoc* Document() const;
@@ -78,15 +104,34 @@ public:
     // Renders the canvas as it paints itself (back buffer and guides), without the items.
     QImage RenderCanvas();
 
+    // Placing and editing (design_canvas_edit.cpp).
+    static constexpr QSize kNewControlSize{60, 24};
+    // A new control of `kind` with its top-left at `point`, selected, last in tab order; the
+    // tool goes back to "ARROW".
+    CControlItem* CreateControlAt(QPoint point, skin::ControlKind kind);
+    // After every move or resize of an item: status text, modified flag, repaint.
+    void ItemGeometryChanged(CControlItem* item);
+    // Arrow `key` on every selected item: a one-pixel move, or with `resize` a one-pixel
+    // size change with the top-left kept.
+    void NudgeSelected(int key, bool resize);
+    // Removes every selected item; false when none was.
+    bool DeleteSelected();
+    // The property dialog of every selected item, in list order.
+    void OpenSelectedProperties();
+
 protected:
     virtual void DrawBackground(QPainter& painter);
     virtual void DrawResizingGuides(QPainter& painter);
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void PaintBackBuffer();
+    void MarkModified();
 
     CWndWatchView* watchView_;
     QImage backBuffer_;
@@ -94,5 +139,5 @@ private:
     std::vector<CControlItem*> items_;
     skin::WindowRecord record_;
     int nextChildId_ = kFirstItemChildId;
-    QPointer<QWidget> testWindow_;
+    std::unique_ptr<runtime::CTestWnd> testWnd_;
 };

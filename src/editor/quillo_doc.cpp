@@ -369,6 +369,7 @@ bool CQuilloDoc::BuildEditingLayer()
     if (!tree_->RootItem())
         ResetTree();
     QTreeWidgetItem* root = tree_->RootItem();
+    const editor::BackgroundShare share;
     bool ok = true;
     for (const auto& window : skin::TheSkinModel().windows()) {
         const QString name = platform::ToQString(window->IDs);
@@ -411,8 +412,7 @@ void CQuilloDoc::CloseTestWindows()
         return;
     for (QTreeWidgetItem* item : tree_->WindowItems())
         if (CDesignCanvas* canvas = CWndTreeView::CanvasOf(item))
-            if (canvas->TestWindow())
-                canvas->TestWindow()->close();
+            canvas->CloseTestWindow();
 }
 
 void CQuilloDoc::UpdateAllViews(QObject* sender)

@@ -2,13 +2,17 @@
 
 #include "editor/design_canvas.h"
 #include "editor/editor_frame.h"
-#include "editor/editor_hooks.h"
 #include "editor/quillo_doc.h"
+#include "editor/tab_order.h"
 #include "editor/watch_view.h"
 #include "platform/font_color.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
+#include "props/control_props.h"
+#include "runtime/wnd/test_command.h"
+#include "runtime/wnd/test_wnd.h"
 #include "skin/names.h"
+#include "skin/paths.h"
 
 #include <QContextMenuEvent>
 #include <QFileInfo>
@@ -23,8 +27,6 @@ constexpr int kWindowItemType = QTreeWidgetItem::UserType + 1;
 const QString kDuplicateName = QStringLiteral("The window is already exist, please input a new name");
 const QString kEmptyName = QStringLiteral("The window name cann't be empty, please input a new name");
 const QString kDeleteQuestion = QStringLiteral("Do you want to delete the window?");
-const QString kTestSaveQuestion =
-    QStringLiteral("The project file has not created, must create it for test the window, create it now?");
 const QString kNoSkinText = QStringLiteral("Please new a skin from \"File\" menu first!");
 
 // A window item owns its canvas: deleting the item (one by one or by clearing the tree)
@@ -143,7 +145,6 @@ QMenu* CWndTreeView::BuildContextMenu()
     auto* menu = new QMenu(this);
     menu->setTitle(QStringLiteral("OnResourceItem"));
     const bool isRoot = item == RootItem();
-    const editor::EditorHooks& hooks = editor::Hooks();
 
     connect(MakeAction(menu, kInsertWindow, QStringLiteral("Insert Window")), &QAction::triggered, this,
             &CWndTreeView::OnInsertWindow);
@@ -158,14 +159,10 @@ QMenu* CWndTreeView::BuildContextMenu()
         menu->addSeparator();
         QAction* tab = MakeAction(menu, kTabOrder, QStringLiteral("Tab Order"));
         tab->setStatusTip(QStringLiteral("Set the order of controls within the window."));
-        tab->setEnabled(bool(hooks.tabOrder));
         connect(tab, &QAction::triggered, this, &CWndTreeView::OnTabOrder);
-        QAction* test = MakeAction(menu, kTest, QStringLiteral("Test"));
-        test->setEnabled(bool(hooks.testWindow));
-        connect(test, &QAction::triggered, this, &CWndTreeView::OnTest);
-        QAction* props = MakeAction(menu, kProperties, QStringLiteral("Properties"));
-        props->setEnabled(bool(hooks.windowProperties));
-        connect(props, &QAction::triggered, this, &CWndTreeView::OnProperties);
+        connect(MakeAction(menu, kTest, QStringLiteral("Test")), &QAction::triggered, this, &CWndTreeView::OnTest);
+        connect(MakeAction(menu, kProperties, QStringLiteral("Properties")), &QAction::triggered, this,
+                &CWndTreeView::OnProperties);
     }
     return menu;
 }
@@ -227,8 +224,7 @@ void CWndTreeView::OnDeleteWindow()
     if (!IsWindowItem(item))
         return;
     if (CDesignCanvas* canvas = CanvasOf(item))
-        if (canvas->TestWindow())
-            canvas->TestWindow()->close();
+        canvas->CloseTestWindow();
     delete item;  // frees the canvas
     doc_->SetModifiedFlag(true);
 }
@@ -244,13 +240,20 @@ void CWndTreeView::OnProperties()
 {
     QTreeWidgetItem* item = SelectedItem();
     CDesignCanvas* canvas = CanvasOf(item);
-    auto& hook = editor::Hooks().windowProperties;
-    if (!canvas || !hook || !doc_)
+    if (!canvas || !doc_)
         return;
-    if (!hook(*canvas, doc_->DialogParent()))
+    canvas->Record().IDs = platform::ToU16(item->text(0));
+    QStringList others;
+    for (QTreeWidgetItem* other : WindowItems())
+        if (other != item)
+            others << other->text(0);
+    if (!props::RunWindowProperties(doc_->DialogParent(), canvas->Record(), others,
+                                    platform::ToQString(skin::SkinFilePath())))
         return;
     // The dialog may have renamed the window and changed its background.
-    item->setText(0, platform::ToQString(canvas->Record().IDs));
+    const QString name = platform::ToQString(canvas->Record().IDs);
+    item->setText(0, name);
+    canvas->setWindowTitle(name);
     canvas->ReloadBackground();
     if (doc_->WatchView() && doc_->WatchView()->CurrentCanvas() == canvas)
         doc_->WatchView()->SetScrollSizes(canvas->size());
@@ -260,27 +263,22 @@ void CWndTreeView::OnProperties()
 void CWndTreeView::OnTabOrder()
 {
     CDesignCanvas* canvas = CanvasOf(SelectedItem());
-    auto& hook = editor::Hooks().tabOrder;
-    if (canvas && hook && doc_)
-        hook(*canvas, doc_->DialogParent());
+    if (canvas && doc_)
+        editor::RunTabOrder(*canvas, doc_->DialogParent());
 }
 
-void CWndTreeView::OnTest()
+int CWndTreeView::OnTest()
 {
     QTreeWidgetItem* item = SelectedItem();
-    auto& hook = editor::Hooks().testWindow;
-    if (!IsWindowItem(item) || !hook || !doc_)
-        return;
-    // The test window is built from the skin as saved, so a modified skin is saved first.
-    if (doc_->IsModified()) {
-        if (!doc_->HasPath() &&
-            platform::ShowMessage(kTestSaveQuestion, platform::MessageButtons::YesNo, platform::MessageIcon::Question,
-                                  this) != platform::MessageAnswer::Yes)
-            return;
-        if (!doc_->FileSave())
-            return;
-    }
-    hook(*doc_, item, doc_->DialogParent());
+    CDesignCanvas* canvas = CanvasOf(item);
+    if (!canvas || !doc_)
+        return runtime::kTestNotRun;
+    runtime::TestCommandDocument document;
+    document.modified = doc_->IsModified();
+    document.hasPath = doc_->HasPath();
+    document.save = [doc = doc_] { return doc->FileSave(); };
+    // The save may rename nothing, but it rebuilds SkinModel, which the test window reads.
+    return runtime::RunTestCommand(canvas->TestWnd(), item->text(0), document);
 }
 
 bool CWndTreeView::EndLabelEdit(QTreeWidgetItem* item, const QString* newText)

@@ -49,7 +49,8 @@ public:
     void OnFindInHd();
     void OnProperties();
     void OnTabOrder();
-    void OnTest();
+    // The creation error code of the test window, or runtime::kTestNotRun.
+    int OnTest();
 
     // The end of a label edit: `newText` is the accepted text, or none when the edit was
     // cancelled. Returns true when the name is taken; false when it was refused (a message

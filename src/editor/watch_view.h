@@ -43,8 +43,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    // The editing keys and the clearing of kind labels (watch_view_keys.cpp).
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    bool HandleEditKey(QKeyEvent* event);
+    void ClearKindLabels();
+
     // Makes the canvas cover at least the view and places it at the top-left.
     void EnlargeCanvas(CDesignCanvas* canvas);
     void UpdateScrollBars();

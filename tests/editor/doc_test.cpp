@@ -1,0 +1,319 @@
+// The document's lifecycle: start-up, New Skin, Open, Save and the framework's New, and what
+// each leaves in the tree, in SkinModel and as the document's path.
+
+#include "shell_fixture.h"
+
+#include "skin/names.h"
+#include "skin/paths.h"
+#include "skin/skin_model.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using namespace shelltest;
+
+namespace {
+
+QStringList ModelNames()
+{
+    QStringList names;
+    for (const auto& w : skin::TheSkinModel().windows())
+        names << QString::fromStdU16String(w->IDs);
+    return names;
+}
+
+const QString kTwoWindows = WindowSection("IDW_MAIN") +
+                            ControlSection("IDW_MAIN_0", "PUSHBUTTON", "IDC_OK", "10,20,70,44", "Caption=OK") +
+                            ControlSection("IDW_MAIN_1", "STATIC", "IDC_LABEL", "5,5,100,20", "Caption=Hello") +
+                            WindowSection("IDW_ABOUT");
+
+}  // namespace
+
+TEST_F(ShellTest, AfterStartUpTheTreeIsEmptyTheModelEmptyAndTheDocumentUntitled)
+{
+    EXPECT_EQ(tree->RootItem(), nullptr);
+    EXPECT_TRUE(skin::TheSkinModel().empty());
+    EXPECT_FALSE(doc->HasPath());
+    EXPECT_EQ(doc->Title(), "ui");
+    EXPECT_FALSE(doc->IsModified());
+    // A new document's skin path is the program's folder.
+    EXPECT_EQ(QFileInfo(QString::fromStdU16String(skin::SkinFilePath())).canonicalFilePath(),
+              QFileInfo(dir->path()).canonicalFilePath());
+}
+
+TEST_F(ShellTest, OpenBuildsTheTreeFromTheFileAndSetsPathTitleAndModel)
+{
+    WriteSkin(Path("a.ui"), kTwoWindows);
+    Open(Path("a.ui"));
+    EXPECT_EQ(tree->RootItem()->text(0), "Windows");
+    EXPECT_EQ(WindowNames(), QStringList({"IDW_MAIN", "IDW_ABOUT"}));
+    EXPECT_EQ(ModelNames(), QStringList({"IDW_MAIN", "IDW_ABOUT"}));
+    EXPECT_EQ(doc->PathName(), QFileInfo(Path("a.ui")).absoluteFilePath());
+    EXPECT_EQ(doc->Title(), "a.ui");
+    EXPECT_FALSE(doc->IsModified());
+    // The root is selected, so no canvas is shown.
+    EXPECT_EQ(tree->SelectedItem(), tree->RootItem());
+    EXPECT_EQ(watch->CurrentCanvas(), nullptr);
+
+    CDesignCanvas* canvas = CWndTreeView::CanvasOf(WindowItem("IDW_MAIN"));
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_EQ(canvas->ItemCount(), 2);
+    EXPECT_EQ(canvas->ItemAt(0)->IdName(), "IDC_OK");
+    EXPECT_EQ(canvas->ItemAt(0)->Kind(), "PUSHBUTTON");
+    EXPECT_EQ(canvas->ItemAt(0)->windowTitle(), "OK");
+    EXPECT_EQ(canvas->ItemAt(0)->geometry(), QRect(10, 20, 60, 24));
+    EXPECT_EQ(canvas->ItemAt(1)->windowTitle(), "Hello");
+    EXPECT_EQ(canvas->parentWidget(), watch->CanvasParent());
+    EXPECT_FALSE(canvas->isVisible());
+}
+
+TEST_F(ShellTest, OpeningASecondSkinShowsOnlyItsWindows)
+{
+    WriteSkin(Path("a.ui"), kTwoWindows);
+    WriteSkin(Path("b.ui"), WindowSection("IDW_OTHER"));
+    Open(Path("a.ui"));
+    QPointer<CDesignCanvas> old = CWndTreeView::CanvasOf(WindowItem("IDW_MAIN"));
+    ShowWindow("IDW_MAIN");
+    ASSERT_EQ(watch->CurrentCanvas(), old.data());
+    Open(Path("b.ui"));
+    EXPECT_EQ(WindowNames(), QStringList({"IDW_OTHER"}));
+    EXPECT_EQ(ModelNames(), QStringList({"IDW_OTHER"}));
+    EXPECT_TRUE(old.isNull()) << "the old canvases are freed with their items";
+    EXPECT_EQ(watch->CurrentCanvas(), nullptr);
+}
+
+TEST_F(ShellTest, OpenFailuresLeaveTheOpenSkinAsItWas)
+{
+    WriteSkin(Path("a.ui"), kTwoWindows);
+    Open(Path("a.ui"));
+    // An 8-bit file: the core's message, and nothing changes (the next save must not overwrite
+    // the file the user tried to open with the skin that is open).
+    WriteBytes(Path("ansi.ui"), "[IDW_X]\r\nType=window\r\nIDs=IDW_X\r\n");
+    EXPECT_FALSE(doc->OpenDocumentFile(Path("ansi.ui")));
+    ASSERT_EQ(prompts->messages.size(), 1);
+    EXPECT_TRUE(prompts->messages[0].startsWith("The skin file:\"")) << qPrintable(prompts->messages[0]);
+    EXPECT_TRUE(prompts->messages[0].endsWith("\" dosn't support Unicode!"));
+    // A missing file: the open-failure message.
+    EXPECT_FALSE(doc->OpenDocumentFile(Path("missing.ui")));
+    ASSERT_EQ(prompts->messages.size(), 2);
+    EXPECT_TRUE(prompts->messages[1].contains("missing.ui"));
+
+    EXPECT_EQ(doc->PathName(), QFileInfo(Path("a.ui")).absoluteFilePath());
+    EXPECT_EQ(WindowNames(), QStringList({"IDW_MAIN", "IDW_ABOUT"}));
+    EXPECT_EQ(ModelNames(), QStringList({"IDW_MAIN", "IDW_ABOUT"}));
+    EXPECT_EQ(recent->files(), QStringList({QFileInfo(Path("a.ui")).absoluteFilePath()}));
+}
+
+TEST_F(ShellTest, SaveWritesTheEditingLayerAndReadsItBack)
+{
+    WriteSkin(Path("a.ui"), kTwoWindows);
+    Open(Path("a.ui"));
+    // Edit only the editing layer: SkinModel still says IDW_ABOUT until the save.
+    WindowItem("IDW_ABOUT")->setText(0, "IDW_HELP");
+    CWndTreeView::CanvasOf(WindowItem("IDW_HELP"))->Record().IDs = u"IDW_HELP";
+    CDesignCanvas* main = CWndTreeView::CanvasOf(WindowItem("IDW_MAIN"));
+    main->ItemAt(0)->move(30, 40);
+    doc->SetModifiedFlag(true);
+
+    ASSERT_TRUE(doc->FileSave());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(ModelNames(), QStringList({"IDW_MAIN", "IDW_HELP"}));
+    const skin::WindowRecord* saved = skin::FindWindowRecord(u"IDW_MAIN");
+    ASSERT_NE(saved, nullptr);
+    ASSERT_EQ(saved->controls.size(), 2u);
+    EXPECT_EQ(saved->controls[0].record->Rect, (skin::SkinRect{30, 40, 90, 64}));
+    // The tree is unchanged; the path is the saved file.
+    EXPECT_EQ(WindowNames(), QStringList({"IDW_MAIN", "IDW_HELP"}));
+    EXPECT_EQ(main, CWndTreeView::CanvasOf(WindowItem("IDW_MAIN")));
+    EXPECT_EQ(doc->PathName(), QFileInfo(Path("a.ui")).absoluteFilePath());
+    const QString header = QString::fromLatin1(ReadBytes(Path("Resource.h")));
+    EXPECT_TRUE(header.contains("IDW_HELP")) << qPrintable(header);
+}
+
+TEST_F(ShellTest, SaveAsMovesThePathAndTheSkinFolder)
+{
+    WriteSkin(Path("a.ui"), kTwoWindows);
+    Open(Path("a.ui"));
+    ASSERT_TRUE(QDir(dir->path()).mkdir("other"));
+    prompts->files.push_back(Path("other/b"));
+    ASSERT_TRUE(doc->FileSaveAs());
+    EXPECT_EQ(prompts->dialogTitles.back(), "Save As");
+    // The default extension is added.
+    EXPECT_EQ(doc->PathName(), QFileInfo(Path("other/b.ui")).absoluteFilePath());
+    EXPECT_EQ(QString::fromStdU16String(skin::SkinFolder()), QFileInfo(Path("other/b.ui")).absolutePath() + "/");
+    EXPECT_TRUE(QFileInfo::exists(Path("other/Resource.h")));
+    EXPECT_EQ(recent->files().front(), doc->PathName());
+}
+
+TEST_F(ShellTest, AFailedSaveSaysSoAndLeavesTheDocumentModified)
+{
+    WriteSkin(Path("a.ui"), kTwoWindows);
+    Open(Path("a.ui"));
+    const QByteArray before = ReadBytes(Path("a.ui"));
+    doc->SetModifiedFlag(true);
+    // A folder where the file should be: the skin file cannot be written.
+    ASSERT_TRUE(QDir(dir->path()).mkdir("taken.ui"));
+    prompts->files.push_back(Path("taken.ui"));
+    EXPECT_FALSE(doc->FileSaveAs());
+    ASSERT_EQ(prompts->messages.size(), 1);
+    EXPECT_TRUE(prompts->messages[0].contains("taken.ui"));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->PathName(), QFileInfo(Path("a.ui")).absoluteFilePath());
+    EXPECT_EQ(ReadBytes(Path("a.ui")), before);
+}
+
+TEST_F(ShellTest, TheFrameworksNewEmptiesTheModelAndThePathButLeavesTheTree)
+{
+    WriteSkin(Path("a.ui"), kTwoWindows);
+    Open(Path("a.ui"));
+    ASSERT_TRUE(doc->FileNew());
+    EXPECT_FALSE(doc->HasPath());
+    EXPECT_TRUE(skin::TheSkinModel().empty());
+    EXPECT_EQ(WindowNames(), QStringList({"IDW_MAIN", "IDW_ABOUT"}));
+}
+
+TEST_F(ShellTest, NewSkinOnAnUntitledDocumentAsksForAFileAndWritesAnEmptySkin)
+{
+    prompts->files.push_back(Path("fresh.ui"));
+    ASSERT_TRUE(doc->NewSkin());
+    EXPECT_EQ(prompts->dialogTitles, QStringList({"Save As"}));
+    ASSERT_NE(tree->RootItem(), nullptr);
+    EXPECT_EQ(tree->RootItem()->text(0), "Windows");
+    EXPECT_EQ(tree->RootItem()->childCount(), 0);
+    EXPECT_EQ(doc->PathName(), QFileInfo(Path("fresh.ui")).absoluteFilePath());
+    EXPECT_TRUE(skin::TheSkinModel().empty());
+    const QString text = ReadSkinText(Path("fresh.ui"));
+    EXPECT_TRUE(text.startsWith("// WARNING: DO NOT EDIT OR DELETE THIS SKIN FILE!\n")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("[Version]\n"));
+    EXPECT_FALSE(text.contains("Type=window"));
+    const QString header = QString::fromLatin1(ReadBytes(Path("Resource.h")));
+    EXPECT_FALSE(header.contains("#define"));
+    EXPECT_TRUE(header.contains("#pragma once"));
+}
+
+TEST_F(ShellTest, NewSkinCancelledInTheSaveDialogChangesNothing)
+{
+    WriteSkin(Path("a.ui"), kTwoWindows);
+    Open(Path("a.ui"));
+    ASSERT_TRUE(doc->FileNew());  // untitled again, the tree kept
+    EXPECT_FALSE(doc->NewSkin());  // no file chosen
+    EXPECT_EQ(WindowNames(), QStringList({"IDW_MAIN", "IDW_ABOUT"}));
+    EXPECT_FALSE(doc->HasPath());
+}
+
+TEST_F(ShellTest, NewSkinOnATitledDocumentSavesItThenClearsTheTree)
+{
+    WriteSkin(Path("a.ui"), kTwoWindows);
+    Open(Path("a.ui"));
+    ASSERT_TRUE(doc->NewSkin());
+    EXPECT_TRUE(prompts->dialogTitles.isEmpty()) << "saved to its own path";
+    EXPECT_EQ(tree->RootItem()->childCount(), 0);
+    EXPECT_EQ(doc->PathName(), QFileInfo(Path("a.ui")).absoluteFilePath());
+    // SkinModel is the skin as just saved, still the old content.
+    EXPECT_EQ(ModelNames(), QStringList({"IDW_MAIN", "IDW_ABOUT"}));
+
+    // The next save writes the new (empty) skin into that file.
+    doc->SetModifiedFlag(true);
+    ASSERT_TRUE(doc->FileSave());
+    EXPECT_FALSE(ReadSkinText(Path("a.ui")).contains("Type=window"));
+    EXPECT_TRUE(skin::TheSkinModel().empty());
+}
+
+TEST_F(ShellTest, TheSaveChangesPromptDecidesWhetherAnOpenGoesOn)
+{
+    WriteSkin(Path("a.ui"), kTwoWindows);
+    WriteSkin(Path("b.ui"), WindowSection("IDW_OTHER"));
+    Open(Path("a.ui"));
+    doc->SetModifiedFlag(true);
+
+    prompts->answers = {platform::MessageAnswer::Cancel};
+    EXPECT_FALSE(doc->OpenDocumentFile(Path("b.ui")));
+    EXPECT_EQ(prompts->messages.back(), QString("Save changes to %1?").arg(doc->PathName()));
+    EXPECT_EQ(WindowNames(), QStringList({"IDW_MAIN", "IDW_ABOUT"}));
+    EXPECT_TRUE(doc->IsModified());
+
+    const QByteArray before = ReadBytes(Path("a.ui"));
+    prompts->answers = {platform::MessageAnswer::No};
+    EXPECT_TRUE(doc->OpenDocumentFile(Path("b.ui")));
+    EXPECT_EQ(WindowNames(), QStringList({"IDW_OTHER"}));
+    EXPECT_EQ(ReadBytes(Path("a.ui")), before) << "No discards the changes";
+
+    // Yes saves first.
+    WindowItem("IDW_OTHER")->setText(0, "IDW_RENAMED");
+    CWndTreeView::CanvasOf(WindowItem("IDW_RENAMED"))->Record().IDs = u"IDW_RENAMED";
+    doc->SetModifiedFlag(true);
+    prompts->answers = {platform::MessageAnswer::Yes};
+    EXPECT_TRUE(doc->OpenDocumentFile(Path("a.ui")));
+    EXPECT_TRUE(ReadSkinText(Path("b.ui")).contains("[IDW_RENAMED]"));
+}
+
+TEST_F(ShellTest, ControlItemsAreBuiltAsTheRecordsSay)
+{
+    WriteSkin(Path("a.ui"),
+              WindowSection("IDW_MAIN") +
+                  ControlSection("IDW_MAIN_0", "COMBOBOX", "IDC_CMB", "10,10,110,110") +
+                  ControlSection("IDW_MAIN_1", "EDIT", "IDC_BAD", "50,50,40,60") +
+                  ControlSection("IDW_MAIN_2", "PUSHBUTTON", "IDC_FLAT", "0,0,30,0", "Caption=Flat") +
+                  ControlSection("IDW_MAIN_3", "PUSHBUTTON", "77", "1,1,2,2"));
+    Open(Path("a.ui"));
+    // One message per invalid rectangle, naming the section.
+    EXPECT_EQ(prompts->messages,
+              QStringList({"The control's RECT is invalid(50, 50, 40, 60), its IDs is IDW_MAIN_1",
+                           "The control's RECT is invalid(0, 0, 30, 0), its IDs is IDW_MAIN_2"}));
+    CDesignCanvas* canvas = CWndTreeView::CanvasOf(WindowItem("IDW_MAIN"));
+    ASSERT_EQ(canvas->ItemCount(), 4) << "controls with invalid rectangles are created anyway";
+    // A combo box is always 24 pixels high on the canvas, and saved so.
+    EXPECT_EQ(canvas->ItemAt(0)->geometry(), QRect(10, 10, 100, 24));
+    EXPECT_EQ(canvas->ItemAt(0)->ChildId(), 0);
+    EXPECT_EQ(canvas->ItemAt(3)->ChildId(), 77);
+    EXPECT_EQ(canvas->ItemAt(1)->windowTitle(), "") << "an edit box shows no caption";
+    doc->SetModifiedFlag(true);
+    ASSERT_TRUE(doc->FileSave());
+    EXPECT_TRUE(ReadSkinText(Path("a.ui")).contains("Rect=10,10,110,34\n"));
+}
+
+TEST_F(ShellTest, LoadingUsesUpOneNameOfItsKindPerControl)
+{
+    WriteSkin(Path("a.ui"), WindowSection("IDW_MAIN") + ControlSection("IDW_MAIN_0", "PUSHBUTTON", "B1", "0,0,9,9") +
+                                ControlSection("IDW_MAIN_1", "PUSHBUTTON", "B2", "0,0,9,9") +
+                                ControlSection("IDW_MAIN_2", "CHECK", "C1", "0,0,9,9") +
+                                ControlSection("IDW_MAIN_3", "PUSHBUTTON", "B3", "0,0,9,9"));
+    Open(Path("a.ui"));
+    EXPECT_EQ(skin::NextControlName(skin::ControlKind::PushButton), u"IDC_BTN_4");
+    EXPECT_EQ(skin::NextControlName(skin::ControlKind::Check), u"IDC_CHK_2");
+    EXPECT_EQ(skin::NextControlName(skin::ControlKind::Radio), u"IDC_RAD_1");
+    // The loaded names are kept.
+    EXPECT_EQ(CWndTreeView::CanvasOf(WindowItem("IDW_MAIN"))->ItemAt(2)->IdName(), "C1");
+}
+
+TEST_F(ShellTest, TwoWindowsOfOneNameDoNotShareControls)
+{
+    // The reader attaches every control to the first window of its name; the second window
+    // must not be given copies of them, or each save would double them.
+    WriteSkin(Path("a.ui"), WindowSection("IDW_TWIN") + ControlSection("IDW_TWIN_0", "PUSHBUTTON", "B1", "0,0,9,9") +
+                                WindowSection("IDW_TWIN"));
+    Open(Path("a.ui"));
+    const QList<QTreeWidgetItem*> items = tree->WindowItems();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(CWndTreeView::CanvasOf(items[0])->ItemCount(), 1);
+    EXPECT_EQ(CWndTreeView::CanvasOf(items[1])->ItemCount(), 0);
+}
+
+TEST_F(ShellTest, RecentFilesFollowOpensAndDropAFileThatIsGone)
+{
+    WriteSkin(Path("a.ui"), WindowSection("IDW_A"));
+    WriteSkin(Path("b.ui"), WindowSection("IDW_B"));
+    Open(Path("a.ui"));
+    Open(Path("b.ui"));
+    const QString a = QFileInfo(Path("a.ui")).absoluteFilePath();
+    const QString b = QFileInfo(Path("b.ui")).absoluteFilePath();
+    EXPECT_EQ(recent->files(), QStringList({b, a}));
+    ASSERT_TRUE(doc->OpenRecentFile(1));
+    EXPECT_EQ(WindowNames(), QStringList({"IDW_A"}));
+    EXPECT_EQ(recent->files(), QStringList({a, b}));
+
+    ASSERT_TRUE(QFile::remove(b));
+    EXPECT_FALSE(doc->OpenRecentFile(1));
+    EXPECT_EQ(recent->files(), QStringList({a}));
+    EXPECT_EQ(WindowNames(), QStringList({"IDW_A"}));
+}

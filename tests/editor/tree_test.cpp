@@ -1,0 +1,224 @@
+// The window tree: its context menus, Insert Window, the label-edit name check, Delete, Find in
+// HD, switching the canvas, and its painting without a skin.
+
+#include "shell_fixture.h"
+
+#include "skin/names.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+using namespace shelltest;
+
+namespace {
+
+QStringList MenuTexts(QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->objectName() + " " + action->text());
+    return texts;
+}
+
+}  // namespace
+
+class TreeTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        WriteSkin(Path("a.ui"), WindowSection("IDW_MAIN") + WindowSection("IDW_WINDOW1") + WindowSection("IDW_ABOUT"));
+        Open(Path("a.ui"));
+    }
+
+    // The open label editor, if any.
+    QLineEdit* Editor() const { return qobject_cast<QLineEdit*>(tree->indexWidget(tree->currentIndex())); }
+
+    // Types `text` into the open label editor and ends it with `key`.
+    void Finish(const QString& text, Qt::Key key)
+    {
+        QLineEdit* editor = Editor();
+        ASSERT_NE(editor, nullptr) << "no label editor open";
+        if (!text.isNull()) {
+            editor->selectAll();
+            QTest::keyClick(editor, Qt::Key_Delete);
+            QTest::keyClicks(editor, text);
+        }
+        QTest::keyClick(editor, key);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void StartEdit(const QString& name)
+    {
+        QTreeWidgetItem* item = WindowItem(name);
+        ASSERT_NE(item, nullptr);
+        tree->setCurrentItem(item);
+        tree->editItem(item, 0);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(TreeTest, TheRootMenuOffersInsertAndFindInHdOnlyWithAPath)
+{
+    tree->setCurrentItem(tree->RootItem());
+    std::unique_ptr<QMenu> menu(tree->BuildContextMenu());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), "OnResourceItem");
+    EXPECT_EQ(MenuTexts(menu.get()), QStringList({"32771 Insert Window", "32783 Find in HD"}));
+
+    ASSERT_TRUE(doc->FileNew());  // no path, the tree kept
+    tree->setCurrentItem(tree->RootItem());
+    menu.reset(tree->BuildContextMenu());
+    EXPECT_EQ(MenuTexts(menu.get()), QStringList({"32771 Insert Window"}));
+}
+
+TEST_F(TreeTest, AWindowMenuOffersTheWindowCommands)
+{
+    tree->setCurrentItem(WindowItem("IDW_MAIN"));
+    std::unique_ptr<QMenu> menu(tree->BuildContextMenu());
+    EXPECT_EQ(MenuTexts(menu.get()), QStringList({"32771 Insert Window", "32776 Delete", "-", "32782 Tab Order",
+                                                  "32773 Test", "32772 Properties"}));
+    tree->clearSelection();
+    EXPECT_EQ(tree->BuildContextMenu(), nullptr) << "no menu without a selected item";
+}
+
+TEST_F(TreeTest, InsertWindowProposesTheNextNameEvenWhenItIsTaken)
+{
+    tree->setCurrentItem(tree->RootItem());
+    tree->OnInsertWindow();
+    QApplication::processEvents();
+    QTreeWidgetItem* inserted = tree->RootItem()->child(3);
+    ASSERT_NE(inserted, nullptr);
+    EXPECT_EQ(inserted->text(0), "IDW_WINDOW1");
+    EXPECT_TRUE(doc->IsModified());
+    CDesignCanvas* canvas = CWndTreeView::CanvasOf(inserted);
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->Record().IDs, u"IDW_WINDOW1");
+    EXPECT_FALSE(canvas->isVisible());
+    EXPECT_EQ(canvas->Background(), nullptr) << "an inserted window has no background load yet";
+
+    // Enter or Escape on the proposed name: the duplicate message, and the editor stays.
+    ASSERT_NE(Editor(), nullptr);
+    Finish(QString(), Qt::Key_Escape);
+    EXPECT_EQ(prompts->messages, QStringList({"The window is already exist, please input a new name"}));
+    ASSERT_NE(Editor(), nullptr) << "editing restarts";
+    Finish(QString(), Qt::Key_Return);
+    EXPECT_EQ(prompts->messages.size(), 2);
+    ASSERT_NE(Editor(), nullptr);
+    Finish("IDW_NEW", Qt::Key_Return);
+    EXPECT_EQ(prompts->messages.size(), 2);
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(inserted->text(0), "IDW_NEW");
+    EXPECT_EQ(canvas->Record().IDs, u"IDW_NEW");
+    // A completed rename shows the window.
+    EXPECT_EQ(watch->CurrentCanvas(), canvas);
+    EXPECT_EQ(skin::NextWindowName(), u"IDW_WINDOW2");
+}
+
+TEST_F(TreeTest, RenameRules)
+{
+    struct Case {
+        const char* text;
+        const char* message;  // null: accepted
+    } cases[] = {
+        {"IDW_ABOUT", "The window is already exist, please input a new name"},
+        {"", "The window name cann't be empty, please input a new name"},
+        {"idw_about", nullptr},  // differs in case only: accepted
+        {"IDW_MAIN", nullptr},   // its own name is no collision
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString current = tree->WindowItems()[0]->text(0);
+        StartEdit(current);
+        prompts->messages.clear();
+        doc->SetModifiedFlag(false);
+        Finish(QString::fromLatin1(c.text), Qt::Key_Return);
+        if (c.message) {
+            EXPECT_EQ(prompts->messages, QStringList({c.message}));
+            EXPECT_NE(Editor(), nullptr);
+            EXPECT_EQ(tree->WindowItems()[0]->text(0), current);
+            EXPECT_FALSE(doc->IsModified());
+            Finish("IDW_MAIN", Qt::Key_Return);  // leave with a good name
+        } else {
+            EXPECT_TRUE(prompts->messages.isEmpty());
+            EXPECT_EQ(Editor(), nullptr);
+            EXPECT_EQ(tree->WindowItems()[0]->text(0), c.text);
+            EXPECT_EQ(CWndTreeView::CanvasOf(tree->WindowItems()[0])->Record().IDs,
+                      QString::fromLatin1(c.text).toStdU16String());
+            EXPECT_TRUE(doc->IsModified());
+        }
+    }
+}
+
+TEST_F(TreeTest, TheRootCannotBeRenamed)
+{
+    EXPECT_FALSE(tree->RootItem()->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(WindowItem("IDW_MAIN")->flags() & Qt::ItemIsEditable);
+}
+
+TEST_F(TreeTest, DeleteAsksAndFreesTheCanvas)
+{
+    ShowWindow("IDW_MAIN");
+    QPointer<CDesignCanvas> canvas = CWndTreeView::CanvasOf(WindowItem("IDW_MAIN"));
+    ASSERT_EQ(watch->CurrentCanvas(), canvas.data());
+
+    prompts->answers = {platform::MessageAnswer::No};
+    tree->OnDeleteWindow();
+    EXPECT_EQ(prompts->messages, QStringList({"Do you want to delete the window?"}));
+    EXPECT_EQ(WindowNames(), QStringList({"IDW_MAIN", "IDW_WINDOW1", "IDW_ABOUT"}));
+    EXPECT_FALSE(doc->IsModified());
+
+    tree->setCurrentItem(WindowItem("IDW_MAIN"));
+    tree->OnDeleteWindow();  // an empty queue answers Yes
+    EXPECT_EQ(WindowNames(), QStringList({"IDW_WINDOW1", "IDW_ABOUT"}));
+    EXPECT_TRUE(canvas.isNull());
+    EXPECT_EQ(watch->CurrentCanvas(), nullptr);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(TreeTest, FindInHdOpensTheSkinsFolder)
+{
+    tree->setCurrentItem(tree->RootItem());
+    tree->OnFindInHd();
+    ASSERT_EQ(shell->opened.size(), 1);
+    EXPECT_EQ(shell->opened[0], QUrl::fromLocalFile(QFileInfo(Path("a.ui")).absolutePath()));
+}
+
+TEST_F(TreeTest, OnlyADoubleClickSwitchesTheCanvas)
+{
+    tree->setCurrentItem(WindowItem("IDW_ABOUT"));
+    QApplication::processEvents();
+    EXPECT_EQ(watch->CurrentCanvas(), nullptr) << "a selection alone does not switch";
+    ShowWindow("IDW_ABOUT");
+    CDesignCanvas* about = CWndTreeView::CanvasOf(WindowItem("IDW_ABOUT"));
+    EXPECT_EQ(watch->CurrentCanvas(), about);
+    EXPECT_TRUE(about->isVisible());
+    ShowWindow("IDW_MAIN");
+    EXPECT_FALSE(about->isVisible()) << "at most one canvas is visible";
+    // Selecting the root and notifying hides the canvas and the controls bar.
+    tree->setCurrentItem(tree->RootItem());
+    doc->UpdateAllViews(tree);
+    EXPECT_EQ(watch->CurrentCanvas(), nullptr);
+    EXPECT_FALSE(frame->bar->isVisible());
+}
+
+TEST_F(TreeTest, WithoutAPathTheTreeAsksForANewSkin)
+{
+    tree->resize(200, 200);
+    const QImage titled = tree->viewport()->grab().toImage();
+    ASSERT_TRUE(doc->FileNew());
+    const QImage untitled = tree->viewport()->grab().toImage();
+    EXPECT_EQ(untitled.pixelColor(2, untitled.height() - 3), QColor(212, 208, 200));
+    EXPECT_NE(titled.pixelColor(2, titled.height() - 3), QColor(212, 208, 200));
+    // Some text is drawn in it.
+    int dark = 0;
+    for (int y = 0; y < untitled.height(); ++y)
+        for (int x = 0; x < untitled.width(); ++x)
+            dark += untitled.pixelColor(x, y).lightness() < 100;
+    EXPECT_GT(dark, 20);
+}
