@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <QUrl>
 
 #include <array>
 #include <memory>
@@ -93,6 +94,9 @@ public:
     void UpdateCommandUI();
     // Adds the twenty tool tips; the last step of building the frame.
     virtual void AddToolTips();
+
+    // Opens the first local file of a drop, as File > Open does; false when there is none.
+    bool OpenDroppedFiles(const QList<QUrl>& urls);
 
     // Where Help looks for its file: the program's folder and "Help.chm".
     static QString HelpFilePathIn(const QString& folder);

@@ -390,6 +390,32 @@ TEST_F(AppTest, WithoutAFileAnUntitledDocumentStarts)
     EXPECT_EQ(frame->InnerSplitter()->sizes().value(0), 260);
 }
 
+TEST_F(AppTest, ExitAsksToSaveChangesAndCancelKeepsTheFrame)
+{
+    CMainFrame* frame = Start({"a.ui"});
+    ASSERT_NE(frame, nullptr);
+    frame->show();
+    frame->Document()->SetModifiedFlag(true);
+    prompts.answers = {platform::MessageAnswer::Cancel};
+    frame->Action(CMainFrame::ID_APP_EXIT)->trigger();
+    EXPECT_EQ(prompts.messages, QStringList({"Save changes to " + dir.filePath("a.ui") + "?"}));
+    EXPECT_TRUE(frame->isVisible());
+    prompts.answers = {platform::MessageAnswer::No};
+    frame->Action(CMainFrame::ID_APP_EXIT)->trigger();
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(AppTest, AFileDroppedOnTheFrameIsOpened)
+{
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    frame->show();
+    EXPECT_FALSE(frame->OpenDroppedFiles({QUrl("https://example.org/a.ui")}));
+    EXPECT_TRUE(frame->OpenDroppedFiles({QUrl("https://example.org/x.ui"), QUrl::fromLocalFile(dir.filePath("a.ui"))}));
+    EXPECT_EQ(frame->Document()->PathName(), dir.filePath("a.ui"));
+    EXPECT_EQ(frame->TreeView()->WindowItems().size(), 1);
+}
+
 TEST_F(AppTest, TheCommandLineResolvesAgainstTheCurrentFolder)
 {
     const auto line = CQuilloApp::ParseCommandLine({"sub/x.ui", "--show", "IDW_MAIN", "--screenshot", "o.png"}, "/work");
