@@ -4,9 +4,11 @@
 #include "shell_fixture.h"
 
 #include "skin/names.h"
+#include "skin/skin_model.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -221,4 +223,36 @@ TEST_F(TreeTest, WithoutAPathTheTreeAsksForANewSkin)
         for (int x = 0; x < untitled.width(); ++x)
             dark += untitled.pixelColor(x, y).lightness() < 100;
     EXPECT_GT(dark, 20);
+}
+
+TEST_F(TreeTest, PropertiesAfterOkRefreshTheItemAndMarkTheDocument)
+{
+    tree->setCurrentItem(WindowItem("IDW_ABOUT"));
+    prompts->dialogs.push_back([](QDialog& dialog) { dialog.reject(); });
+    tree->OnProperties();
+    EXPECT_FALSE(doc->IsModified()) << "Cancel changes nothing";
+    prompts->dialogs.push_back([](QDialog& dialog) { dialog.accept(); });
+    tree->OnProperties();
+    EXPECT_TRUE(prompts->dialogs.empty());
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(WindowItem("IDW_ABOUT")->text(0), "IDW_ABOUT");
+    EXPECT_NE(CWndTreeView::CanvasOf(WindowItem("IDW_ABOUT"))->Background(), nullptr) << "the background reloads";
+}
+
+TEST_F(TreeTest, TestAfterNewSkinAndAFirstWindowFindsTheWindow)
+{
+    prompts->files.push_back(Path("fresh.ui"));
+    ASSERT_TRUE(doc->NewSkin());
+    tree->setCurrentItem(tree->RootItem());
+    tree->OnInsertWindow();
+    Finish("IDW_FIRST", Qt::Key_Return);
+    ASSERT_TRUE(doc->IsModified());
+    prompts->messages.clear();
+    tree->setCurrentItem(WindowItem("IDW_FIRST"));
+    // Saved first (the document has a path: no question), so SkinModel knows the window.
+    const int code = tree->OnTest();
+    EXPECT_NE(code, -1);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_NE(skin::FindWindowRecord(u"IDW_FIRST"), nullptr);
+    CWndTreeView::CanvasOf(WindowItem("IDW_FIRST"))->CloseTestWindow();
 }
