@@ -1,0 +1,70 @@
+// The program's command-line front ends, run as a user's build script runs them.
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kDemo = QStringLiteral(QUILLO_SOURCE_DIR "/resources/demo/Demo.ui");
+
+int RunQuillo(const QStringList& args, QString* err = nullptr)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QUILLO_EXE), args);
+    if (!p.waitForFinished(60000))
+        return -1;
+    if (err)
+        *err = QString::fromLocal8Bit(p.readAllStandardError());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+}  // namespace
+
+TEST(FrontEnd, ShowRendersTheMainWindowWithTheCanvas)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("main.png");
+    ASSERT_EQ(RunQuillo({kDemo, "--show", "IDW_MAIN", "--screenshot", out}), 0);
+    const QImage shot(out);
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(shot.width(), 427);
+    EXPECT_GT(shot.height(), 320);
+}
+
+TEST(FrontEnd, TestRendersTheLiveWindowShapedByItsMask)
+{
+    QTemporaryDir dir;
+    struct Case {
+        QStringList sizeArgs;
+        QSize expected;
+    } cases[] = {{{}, QSize(427, 320)}, {{"--size", "640x420"}, QSize(640, 420)}};
+    for (const Case& c : cases) {
+        const QString out = dir.filePath("test.png");
+        QString err;
+        ASSERT_EQ(RunQuillo(QStringList{kDemo, "--test", "IDW_MAIN"} + c.sizeArgs + QStringList{"--screenshot", out}, &err),
+                  0)
+            << qPrintable(err);
+        const QImage shot = QImage(out).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(shot.size(), c.expected);
+        // The rounded corners are magenta in the art and lie outside the window's shape.
+        EXPECT_EQ(qAlpha(shot.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(shot.pixel(shot.width() - 1, shot.height() - 1)), 0);
+        EXPECT_EQ(qAlpha(shot.pixel(shot.width() / 2, shot.height() / 2)), 255);
+        QFile::remove(out);
+    }
+}
+
+TEST(FrontEnd, TestFailsWithACodeWhenTheWindowOrFileIsMissing)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("none.png");
+    EXPECT_NE(RunQuillo({kDemo, "--test", "NO_SUCH_WINDOW", "--screenshot", out}), 0);
+    EXPECT_NE(RunQuillo({dir.filePath("missing.ui"), "--test", "IDW_MAIN", "--screenshot", out}), 0);
+    EXPECT_FALSE(QFile::exists(out));
+}
