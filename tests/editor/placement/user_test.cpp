@@ -1,0 +1,272 @@
+// The placing and editing of controls as a user meets it: the real main frame, its controls
+// bar and status bar, and mouse and key input through the window system (offscreen), so focus,
+// grabs and cursors are Qt's own and not the test's.
+
+#include "app/main_frame.h"
+#include "app/quillo_app.h"
+#include "app/tool_button.h"
+#include "editor/control_item.h"
+#include "editor/design_canvas.h"
+#include "editor/parts/popup_menu.h"
+#include "editor/quillo_doc.h"
+#include "editor/tree_view.h"
+#include "editor/watch_view.h"
+#include "platform/prompts.h"
+#include "platform/shell.h"
+#include "skin/skin_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+void WriteSkin(const QString& path, const QString& text)
+{
+    QString crlf = QStringLiteral("// FORMAT:UNICODE\n\n") + text;
+    crlf.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("\xFF\xFE", 2);
+    file.write(reinterpret_cast<const char*>(crlf.utf16()), crlf.size() * 2);
+}
+
+QString ReadSkinText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll().mid(2);
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2)
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+class UserTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath("profile"));
+        skin::ClearSkinModel();
+        QImage bk(320, 220, QImage::Format_RGB32);
+        bk.fill(QColor(40, 110, 60));
+        {
+            QPainter p(&bk);
+            p.fillRect(160, 0, 160, 220, QColor(200, 170, 90));
+        }
+        ASSERT_TRUE(bk.save(dir.filePath("bk.bmp")));
+        WriteSkin(dir.filePath("a.ui"),
+                  "[IDW_MAIN]\nType=window\nIDs=IDW_MAIN\nBkN=bk.bmp\n\n"
+                  "[IDW_MAIN_0]\nType=PUSHBUTTON\nIDs=IDC_OK\nRect=20,30,100,60\nCaption=OK\n\n"
+                  "[IDW_MAIN_1]\nType=STATIC\nIDs=IDC_NOTE\nRect=170,20,300,90\n"
+                  "Caption=A static caption that wraps at the width of its item\n\n"
+                  "[IDW_MAIN_2]\nType=COMBOBOX\nIDs=IDC_PICK\nRect=20,150,140,174\n\n");
+        app = std::make_unique<CQuilloApp>();
+        ASSERT_TRUE(app->InitInstance(CQuilloApp::ParseCommandLine({dir.filePath("a.ui")}, dir.path()), true));
+        frame = app->MainFrame();
+        frame->resize(900, 600);
+        ASSERT_TRUE(app->ShowWindowCanvas("IDW_MAIN"));
+        frame->activateWindow();
+        QApplication::processEvents();
+        watch = frame->WatchView();
+        canvas = watch->CurrentCanvas();
+        ASSERT_NE(canvas, nullptr);
+        ASSERT_TRUE(canvas->isVisible());
+        ASSERT_EQ(canvas->ItemCount(), 3);
+    }
+    void TearDown() override
+    {
+        if (app && app->Document())
+            app->Document()->SetModifiedFlag(false);
+        app.reset();
+        skin::ClearSkinModel();
+    }
+
+    CControlItem* Item(int i) const { return canvas->ItemAt(i); }
+    void PressTool(int id) { QTest::mouseClick(frame->ToolButton(id), Qt::LeftButton, {}, QPoint(5, 5)); }
+    // Keys go where the window system sends them: to the frame's focus widget.
+    void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : frame;
+        QTest::keyClick(to, Qt::Key(key), mods);
+    }
+    // A drag with the button held, in steps, as a hand would make it.
+    void Drag(QWidget* w, QPoint from, QPoint by)
+    {
+        QTest::mouseMove(w, from);
+        QTest::mousePress(w, Qt::LeftButton, {}, from);
+        const QPoint globalFrom = w->mapToGlobal(from);
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint global = globalFrom + by * step / 4;
+            QTest::mouseMove(w, w->mapFromGlobal(global));
+        }
+        QTest::mouseRelease(w, Qt::LeftButton, {}, w->mapFromGlobal(globalFrom + by));
+    }
+    bool Modified() const { return app->Document()->IsModified(); }
+
+    QTemporaryDir dir;
+    platform::ScriptedPrompts prompts;
+    platform::ScriptedShell shell;
+    std::unique_ptr<CQuilloApp> app;
+    CMainFrame* frame = nullptr;
+    CWndWatchView* watch = nullptr;
+    CDesignCanvas* canvas = nullptr;
+};
+
+TEST_F(UserTest, PlacingAButtonWithTheToolAndEditingItWithMouseAndKeys)
+{
+    EXPECT_FALSE(Modified());
+    PressTool(1003);  // Push Button
+    ASSERT_EQ(frame->CurrentTool(), "PUSHBUTTON");
+    QTest::mouseMove(canvas, QPoint(12, 22));
+    EXPECT_EQ(canvas->cursor().shape(), Qt::CrossCursor);
+
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(10, 20));
+    ASSERT_EQ(canvas->ItemCount(), 4);
+    CControlItem* added = Item(3);
+    EXPECT_EQ(added->geometry(), QRect(10, 20, 60, 24));
+    EXPECT_EQ(added->Kind(), "PUSHBUTTON");
+    EXPECT_TRUE(added->IsSelected());
+    EXPECT_FALSE(Item(0)->IsSelected());
+    EXPECT_EQ(frame->PositionText(), "{10, 20, 70, 44} 60*24");
+    EXPECT_EQ(frame->CurrentTool(), "ARROW");
+    EXPECT_TRUE(frame->ToolButton(1002)->GetCheck());
+    EXPECT_FALSE(frame->ToolButton(1003)->GetCheck());
+    EXPECT_TRUE(Modified());
+    QTest::mouseMove(canvas, QPoint(200, 200));
+    EXPECT_EQ(canvas->cursor().shape(), Qt::ArrowCursor);
+
+    // The keys reach the watch view after the click, wherever the focus was before.
+    EXPECT_EQ(QApplication::focusWidget(), watch);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(added->geometry(), QRect(11, 21, 60, 24));
+    Key(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(added->geometry(), QRect(11, 21, 59, 24));
+    EXPECT_EQ(frame->PositionText(), "{11, 21, 70, 45} 59*24");
+
+    // Dragging the client zone moves and selects; a border resizes without selecting.
+    Drag(Item(0), QPoint(40, 15), QPoint(30, 10));
+    EXPECT_EQ(Item(0)->geometry(), QRect(50, 40, 80, 30));
+    EXPECT_TRUE(Item(0)->IsSelected());
+    EXPECT_FALSE(added->IsSelected());
+    EXPECT_EQ(frame->PositionText(), "{50, 40, 130, 70} 80*30");
+
+    QTest::mouseMove(Item(2), QPoint(119, 12));
+    EXPECT_EQ(Item(2)->cursor().shape(), Qt::SizeHorCursor);
+    Drag(Item(2), QPoint(119, 12), QPoint(20, 7));
+    EXPECT_EQ(Item(2)->geometry(), QRect(20, 150, 140, 24));
+    EXPECT_FALSE(Item(2)->IsSelected());
+    Drag(Item(2), QPoint(60, 0), QPoint(0, -10));  // a combo box's top band does nothing
+    EXPECT_EQ(Item(2)->geometry(), QRect(20, 150, 140, 24));
+
+    QTest::mouseMove(Item(1), QPoint(129, 69));
+    EXPECT_EQ(Item(1)->cursor().shape(), Qt::SizeFDiagCursor);
+    Drag(Item(1), QPoint(129, 69), QPoint(-30, -20));
+    EXPECT_EQ(Item(1)->geometry(), QRect(170, 20, 100, 50));
+
+    // Ctrl+D labels every item; a press on the empty canvas takes the labels away again.
+    Key(Qt::Key_D, Qt::ControlModifier);
+    for (CControlItem* item : canvas->Items())
+        EXPECT_TRUE(item->KindLabel());
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(300, 200));
+    for (CControlItem* item : canvas->Items())
+        EXPECT_FALSE(item->KindLabel());
+    EXPECT_TRUE(Item(0)->IsSelected());
+    EXPECT_EQ(canvas->ItemCount(), 4);  // the arrow tool creates nothing
+
+    // Delete takes the selected button away at once.
+    Key(Qt::Key_Delete);
+    ASSERT_EQ(canvas->ItemCount(), 3);
+    EXPECT_EQ(Item(0)->IdName(), "IDC_NOTE");
+    EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join("|").toStdString();
+
+    // Ctrl+S writes what the canvas shows, in list order.
+    QTest::keyClick(frame, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(Modified());
+    const QString saved = ReadSkinText(dir.filePath("a.ui"));
+    EXPECT_TRUE(saved.contains("[IDW_MAIN_0]\nType=STATIC\nIDs=IDC_NOTE\nRect=170,20,270,70\n")) << qPrintable(saved);
+    EXPECT_TRUE(saved.contains("Rect=20,150,160,174")) << qPrintable(saved);
+    EXPECT_TRUE(saved.contains("IDs=" + added->IdName() + "\nRect=11,21,70,45")) << qPrintable(saved);
+    EXPECT_FALSE(saved.contains("IDC_OK"));
+}
+
+TEST_F(UserTest, KindLabelsGoWhenTheWatchViewLosesTheFocus)
+{
+    QTest::mouseClick(Item(0), Qt::LeftButton, {}, QPoint(40, 15));
+    ASSERT_EQ(QApplication::focusWidget(), watch);
+    Key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(Item(2)->KindLabel());
+    frame->TreeView()->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(Item(2)->KindLabel());
+}
+
+TEST_F(UserTest, TheContextMenuAndEnterOpenTheKindsPropertyDialog)
+{
+    QStringList titles;
+    prompts.dialogs.push_back([&](QDialog& d) { titles << d.windowTitle(); });
+    editor::ScopedMenuDriver driver([&](QMenu& menu, QPoint) -> QAction* {
+        titles << menu.title();
+        return menu.findChild<QAction*>("32788");
+    });
+    QTest::mouseClick(Item(2), Qt::RightButton, {}, QPoint(50, 12));
+    EXPECT_EQ(titles, QStringList({"Control Properties", "Combo box Properties"}));
+
+    titles.clear();
+    prompts.dialogs.push_back([&](QDialog& d) { titles << d.windowTitle(); });
+    QTest::mouseClick(Item(1), Qt::LeftButton, {}, QPoint(50, 30));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(titles, QStringList({"Text Properties"}));
+}
+
+TEST_F(UserTest, TabOrderOkFromTheTreeMarksTheDocumentAndReordersTheSave)
+{
+    prompts.dialogs.push_back([&](QDialog& d) {
+        auto* list = d.findChild<QTreeWidget*>("1078");
+        ASSERT_NE(list, nullptr);
+        list->setCurrentItem(list->topLevelItem(2));
+        d.findChild<QPushButton*>("1079")->click();
+        d.findChild<QPushButton*>("1")->click();
+    });
+    frame->TreeView()->OnTabOrder();
+    ASSERT_EQ(canvas->ItemCount(), 3);
+    EXPECT_EQ(Item(1)->IdName(), "IDC_PICK");
+    EXPECT_TRUE(Modified());
+    EXPECT_TRUE(app->Document()->FileSave());
+    const QString saved = ReadSkinText(dir.filePath("a.ui"));
+    EXPECT_TRUE(saved.contains("[IDW_MAIN_1]\nType=COMBOBOX\nIDs=IDC_PICK\n")) << qPrintable(saved);
+}
+
+TEST_F(UserTest, ScreenshotOfTheCanvasWithItems)
+{
+    PressTool(1004);  // Check Box
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(200, 150));
+    // QUILLO_SCREENSHOT names where to keep the frame as it looks, in both drawing modes.
+    const QString out = qEnvironmentVariable("QUILLO_SCREENSHOT");
+    Key(Qt::Key_D, Qt::ControlModifier);
+    QApplication::processEvents();
+    if (!out.isEmpty())
+        frame->grab().save(QString(out).replace(".png", "-labels.png"));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(300, 200));
+    QApplication::processEvents();
+    if (!out.isEmpty())
+        frame->grab().save(out);
+    const QImage shot = canvas->grab(QRect(0, 0, 320, 220)).toImage();
+    // The new check box is drawn over the background: its frame starts with a black dot.
+    EXPECT_EQ(shot.pixel(200, 150), qRgb(0, 0, 0));
+    EXPECT_EQ(shot.pixel(230, 160), QColor(200, 170, 90).rgb());
+}
+
+}  // namespace
