@@ -25,8 +25,9 @@ void RunTabOrder(CDesignCanvas& canvas, QWidget* parent)
     order.reserve(items.size());
     for (const int oldIndex : dialog.NewOrder())
         order.push_back(items.at(size_t(oldIndex)));
-    if (order == items || !canvas.ReplaceOrder(std::move(order)))
+    if (!canvas.ReplaceOrder(std::move(order)))
         return;
+    // OK is an edit like every other: the save prompt must not let it go unsaved.
     if (CQuilloDoc* doc = canvas.Document())
         doc->SetModifiedFlag(true);
 }

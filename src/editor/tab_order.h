@@ -7,8 +7,8 @@ class QWidget;
 namespace editor {
 
 // Shows the canvas's items in the Tab Order dialog; after OK the canvas's list takes the new
-// order (the items themselves stay) and, when the order changed, the document is marked
-// modified like after any other edit. Cancel changes nothing.
+// order (the items themselves stay) and the document is marked modified, as after any other
+// edit. Cancel changes nothing.
 void RunTabOrder(CDesignCanvas& canvas, QWidget* parent);
 
 }  // namespace editor

@@ -108,5 +108,5 @@ TEST_F(PlacementTest, TabOrderOnAWindowWithoutControls)
     editor::RunTabOrder(*canvas, frame.get());
     EXPECT_EQ(rows, 0);
     EXPECT_EQ(canvas->ItemCount(), 0);
-    EXPECT_FALSE(doc->IsModified());  // nothing changed
+    EXPECT_TRUE(doc->IsModified());  // OK is an edit, as everywhere else
 }
