@@ -186,7 +186,7 @@ void CNewProjectDlg::accept()
 void RunNewProjectCommand(QWidget* parent, CProjectGenerator& generator)
 {
     CNewProjectDlg dialog(parent);
-    if (dialog.exec() != QDialog::Accepted)
+    if (platform::ExecDialog(dialog) != QDialog::Accepted)
         return;
     const std::string failure = GenerateProject(generator, dialog.Choices());
     if (!failure.empty())

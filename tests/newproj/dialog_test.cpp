@@ -11,11 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace newproj;
 using namespace newproj_test;
@@ -169,27 +166,17 @@ TEST(NewProjectDialog, OkCreatesTheFolderAndStoresTheChoices)
     EXPECT_EQ(prompts.messages, QStringList{"A workspace with the specified name already exists at the specified location."});
 }
 
-// Runs `drive` on the modal dialog as soon as it is shown.
-void WhenDialogShows(std::function<void(QWidget*)> drive)
-{
-    QTimer::singleShot(0, [drive] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        drive(modal);
-    });
-}
-
 TEST(NewProjectCommand, GeneratesTheProjectAfterOk)
 {
     platform::ScriptedPrompts prompts;
     ScratchFolder folder;
     std::unique_ptr<CProjectGenerator> generator = MakeResourceProjectGenerator();
     prompts.files.push_back(QString::fromStdString(folder.str()));
-    WhenDialogShows([](QWidget* dialog) {
-        Click(dialog, 1001);
-        Type(dialog, 1235, "shiny");
-        Click(dialog, 1232);
-        Click(dialog, 1);
+    prompts.dialogs.push_back([](QDialog& dialog) {
+        Click(&dialog, 1001);
+        Type(&dialog, 1235, "shiny");
+        Click(&dialog, 1232);
+        Click(&dialog, 1);
     });
     RunNewProjectCommand(nullptr, *generator);
     EXPECT_TRUE(prompts.messages.isEmpty()) << prompts.messages.join("|").toStdString();
@@ -210,10 +197,10 @@ TEST(NewProjectCommand, CancelCreatesNothingAndKeepsTheDictionary)
     std::unique_ptr<CProjectGenerator> generator = MakeResourceProjectGenerator();
     generator->Symbols() = {{"root", "earlier"}};
     prompts.files.push_back(QString::fromStdString(folder.str()));
-    WhenDialogShows([](QWidget* dialog) {
-        Click(dialog, 1001);
-        Type(dialog, 1235, "never");
-        Click(dialog, 2);
+    prompts.dialogs.push_back([](QDialog& dialog) {
+        Click(&dialog, 1001);
+        Type(&dialog, 1235, "never");
+        Click(&dialog, 2);
     });
     RunNewProjectCommand(nullptr, *generator);
     EXPECT_TRUE(prompts.messages.isEmpty());
@@ -227,10 +214,10 @@ TEST(NewProjectCommand, MissingFileListIsReportedAndTheFolderStays)
     ScratchFolder folder, noTemplates;
     CProjectGenerator generator(std::make_unique<FolderTemplateSource>(noTemplates.str()));
     prompts.files.push_back(QString::fromStdString(folder.str()));
-    WhenDialogShows([](QWidget* dialog) {
-        Click(dialog, 1001);
-        Type(dialog, 1235, "Demo");
-        Click(dialog, 1);
+    prompts.dialogs.push_back([](QDialog& dialog) {
+        Click(&dialog, 1001);
+        Type(&dialog, 1235, "Demo");
+        Click(&dialog, 1);
     });
     RunNewProjectCommand(nullptr, generator);
     EXPECT_EQ(prompts.messages, QStringList{"Can't load \"NewProj.inf\" file!"});
