@@ -96,6 +96,18 @@ QString BareName(const QString& path)
     return path.mid(cut + 1);
 }
 
+// The grid of a container's rows (label | control | button): the controls' column takes the
+// spare width, so a wide row elsewhere (a group, a row of columns) does not push the boxes
+// away from their labels.
+QGridLayout* RowGrid(QWidget* host, bool flush)
+{
+    auto* grid = new QGridLayout(host);
+    grid->setColumnStretch(1, 1);
+    if (flush)
+        grid->setContentsMargins(0, 0, 0, 0);
+    return grid;
+}
+
 }  // namespace
 
 // --- Row ---
@@ -197,8 +209,7 @@ void PropertyDialog::Scope::next()
     d_->pop();
     auto c = std::make_unique<Container>();
     c->host = new QWidget;
-    c->grid = new QGridLayout(c->host);
-    c->grid->setContentsMargins(0, 0, 0, 0);
+    c->grid = RowGrid(c->host, true);
     d_->top().columns->addWidget(c->host, 0, Qt::AlignTop);
     d_->push(std::move(c));
 }
@@ -225,8 +236,7 @@ void PropertyDialog::init()
     mainLayout_->addWidget(collapsedPart_);
     auto c = std::make_unique<Container>();
     c->host = collapsedPart_;
-    c->grid = new QGridLayout(collapsedPart_);
-    c->grid->setContentsMargins(0, 0, 0, 0);
+    c->grid = RowGrid(collapsedPart_, true);
     push(std::move(c));
 }
 
@@ -294,7 +304,7 @@ PropertyDialog::Scope PropertyDialog::group(const QString& title, int cells, int
     addRowWidgets(nullptr, box, nullptr);
     auto c = std::make_unique<Container>();
     c->host = box;
-    c->grid = new QGridLayout(box);
+    c->grid = RowGrid(box, false);
     c->cellCount = std::max(1, cells);
     c->opensScope = true;
     push(std::move(c));
@@ -315,8 +325,7 @@ PropertyDialog::Scope PropertyDialog::columns()
     // The first column; Scope::next() replaces it with the following ones.
     auto c = std::make_unique<Container>();
     c->host = new QWidget;
-    c->grid = new QGridLayout(c->host);
-    c->grid->setContentsMargins(0, 0, 0, 0);
+    c->grid = RowGrid(c->host, true);
     h->addWidget(c->host, 0, Qt::AlignTop);
     push(std::move(c));
     return Scope(this);
@@ -340,8 +349,7 @@ void PropertyDialog::expandedPart()
     stack_.clear();
     auto c = std::make_unique<Container>();
     c->host = expandedPart_;
-    c->grid = new QGridLayout(expandedPart_);
-    c->grid->setContentsMargins(0, 0, 0, 0);
+    c->grid = RowGrid(expandedPart_, true);
     push(std::move(c));
 }
 
@@ -796,7 +804,9 @@ void PropertyDialog::prepare()
     applyRules();
     for (const auto& hook : openHooks_)
         hook();
-    if (expandedPart_) {  // opens collapsed
+    if (expandedPart_) {  // opens collapsed, as wide as when expanded
+        collapsedPart_->setMinimumWidth(
+            std::max(collapsedPart_->sizeHint().width(), expandedPart_->sizeHint().width()));
         expanded_ = true;
         toggleExpanded();
     }

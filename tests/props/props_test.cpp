@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -345,7 +346,9 @@ TEST_F(PropsTest, MoreTogglesTheExpandedPart)
         EXPECT_FALSE(tag->isVisible());
         EXPECT_TRUE(Find(d, 1058)->isVisible());
         const int collapsed = d.height();
+        const int width = d.width();
         Click(d, 1083);
+        EXPECT_EQ(d.width(), width) << "only the height changes";
         EXPECT_TRUE(highlight->isVisible());
         EXPECT_TRUE(Find(d, 1061)->isVisible());
         EXPECT_TRUE(tag->isVisible());
@@ -355,6 +358,40 @@ TEST_F(PropsTest, MoreTogglesTheExpandedPart)
         EXPECT_FALSE(tag->isVisible());
         Click(d, 2);
     });
+}
+
+// A box starts just right of its label even where a wide group or row of columns shares its grid.
+TEST_F(PropsTest, BoxesStayBesideTheirLabels)
+{
+    const auto gap = [](QDialog& d, int id, const QString& label) {
+        QApplication::processEvents();  // lets the layouts place the rows
+        QWidget* box = Find(d, id);
+        QLabel* lbl = nullptr;
+        for (QLabel* l : d.findChildren<QLabel*>())
+            if (l->text() == label && l->parentWidget() == box->parentWidget())
+                lbl = l;
+        if (!lbl)
+            return -1;
+        // The label widget fills its column: measure from the end of its text.
+        const int textEnd = lbl->mapTo(&d, QPoint(0, 0)).x() + lbl->fontMetrics().horizontalAdvance(label);
+        return box->mapTo(&d, QPoint(0, 0)).x() - textEnd;
+    };
+    auto record = skin::CreateDefaultRecord(ControlKind::PushButton);
+    Run(ControlKind::PushButton, *record, [&](PropertyDialog& d) {
+        Click(d, 1083);
+        const int tagGap = gap(d, 1216, "Tag:");
+        EXPECT_GE(tagGap, 0);
+        EXPECT_LT(tagGap, 40);
+        Click(d, 2);
+    });
+    prompts.dialogs.push_back([&](QDialog& d) {
+        const int idGap = gap(d, 1008, "ID:");
+        EXPECT_GE(idGap, 0);
+        EXPECT_LT(idGap, 40);
+        d.reject();
+    });
+    skin::WindowRecord window;
+    props::RunWindowProperties(nullptr, window, {}, kSkinPath);
 }
 
 TEST_F(PropsTest, OverLongTextIsRefusedWithItsFieldAndLimitAndTheDialogStaysOpen)
