@@ -156,6 +156,8 @@ TEST(CodePage, LinesAreConvertedFromAndBackToTheCodePage)
         all += char(b);
     EXPECT_EQ(Utf8ToAnsi(AnsiToUtf8(all)), all);
     EXPECT_EQ(Utf8ToUpper("caf\xC3\xA9 app"), "CAF\xC3\x89 APP");
+    // š œ ž ÿ have their capitals in the code page too.
+    EXPECT_EQ(Utf8ToUpper("\xC5\xA1\xC5\x93\xC5\xBE\xC3\xBF"), "\xC5\xA0\xC5\x92\xC5\xBD\xC5\xB8");
 }
 
 TEST(Guids, RegistryFormAndDistinct)
@@ -317,6 +319,20 @@ TEST_F(GenerateTest, ProducesCopiesTextsAndDirectoriesAndLeavesNoTemporaryFiles)
     EXPECT_EQ(head.find(other.substr(13, 36)), std::string::npos) << "every text file gets its own GUID";
 
     EXPECT_EQ(FilesBelow(Project()), (std::set<std::string>{"MainFrm.h", "res/Demo.bin", "res/Other.rc2"}));
+}
+
+TEST_F(GenerateTest, ConditionsAreTestedWhenTheProjectIsGenerated)
+{
+    AddTemplate("a.txt", "$$root$$\r\n");
+    auto generator = Prepared();
+    generator->Symbols()["LATER"] = "0";
+    ASSERT_EQ(generator->ReadFileList(Crlf("$$IF(LATER)\n=a.txt\tCopy.txt\n$$ENDIF\n")), 0);
+    // Destinations are fixed when the list is read; conditions only when it is generated.
+    generator->Symbols()["LATER"] = "1";
+    generator->Symbols()["root"] = "Other";
+    generator->Generate();
+    EXPECT_EQ(FilesBelow(Project()), (std::set<std::string>{"Copy.txt"}));
+    EXPECT_EQ(ReadFile(Project() / "Copy.txt"), "$$root$$\r\n");
 }
 
 TEST_F(GenerateTest, NothingIsWrittenOutsideTheProjectFolder)

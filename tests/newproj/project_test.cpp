@@ -555,6 +555,13 @@ TEST(GenerateCommand, MissingFileListIsReported)
     CProjectGenerator partial(std::make_unique<FolderTemplateSource>(empty.str()));
     EXPECT_EQ(GenerateProject(partial, c), "Failed to new prject!");
     EXPECT_EQ(ReadFile(location.path() / "Demo" / "A.txt"), "Demo\r\n");
+
+    // The list's temporary copy cannot be made where a folder of its name stands.
+    c.name = "Blocked";
+    ASSERT_EQ(PrepareProjectFolder(c), "");
+    fs::create_directory(location.path() / "Blocked" / "NewProj.inf~");
+    CProjectGenerator blocked(std::make_unique<FolderTemplateSource>(empty.str()));
+    EXPECT_EQ(GenerateProject(blocked, c), "Can't parse \"NewProj.inf\" file!");
 }
 
 }  // namespace

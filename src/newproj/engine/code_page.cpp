@@ -86,6 +86,9 @@ char32_t UpperOf(char32_t c)
         return c - 0x20;
     if (c == 0xFF)
         return 0x178;
+    // The code page's letters beyond Latin-1: š, œ, ž.
+    if (c == 0x161 || c == 0x153 || c == 0x17E)
+        return c - 1;
     return c;
 }
 

@@ -14,7 +14,7 @@ std::string AnsiToUtf8(std::string_view ansi);
 // default character.
 std::string Utf8ToAnsi(std::string_view utf8);
 
-// Upper case for ASCII and the Latin-1 letters; other characters stay as they are.
+// Upper case for ASCII and the letters of the code page; other characters stay as they are.
 std::string Utf8ToUpper(std::string_view utf8);
 // The first character in upper case, the rest unchanged.
 std::string Utf8CapitalizeFirst(std::string_view utf8);
