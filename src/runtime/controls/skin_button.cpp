@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -235,6 +236,32 @@ void CSkinButton::changeEvent(QEvent* event)
     QAbstractButton::changeEvent(event);
     if (event->type() == QEvent::EnabledChange)
         update();
+}
+
+void CSkinButton::keyPressEvent(QKeyEvent* event)
+{
+    // In a radio group the arrows go round the group in creation order, as in a dialog:
+    // down and right to the next radio, up and left to the previous, wrapping at the ends,
+    // checking the one they reach. Qt's own choice goes by screen position and stops at the
+    // last button.
+    const int key = event->key();
+    const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+    if (kind_ != ButtonKind::Radio || !group() || !arrow || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QAbstractButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const QList<QAbstractButton*> buttons = group()->buttons();
+    const qsizetype count = buttons.size(), at = buttons.indexOf(this);
+    const qsizetype step = (key == Qt::Key_Down || key == Qt::Key_Right) ? 1 : count - 1;
+    for (qsizetype i = 1; i < count; ++i) {
+        QAbstractButton* next = buttons[(at + step * i) % count];
+        if (next->isEnabled() && next->isVisibleTo(window())) {
+            next->setFocus(Qt::OtherFocusReason);
+            next->click();
+            return;
+        }
+    }
 }
 
 // ---- creation ----

@@ -231,10 +231,44 @@ TEST_F(ButtonTest, RadioGroupsStartAtIsGroupAndArrowsStayInside)
     EXPECT_TRUE(r[3]->isChecked());
     EXPECT_FALSE(r[2]->isChecked());
     QTest::keyClick(r[3], Qt::Key_Down);
-    EXPECT_EQ(QApplication::focusWidget(), r[3]) << "the arrows stay within the group";
+    EXPECT_EQ(QApplication::focusWidget(), r[2]) << "the arrows wrap within the group";
     QTest::keyClick(r[3], Qt::Key_Up);
     EXPECT_EQ(QApplication::focusWidget(), r[2]);
     EXPECT_TRUE(r[1]->isChecked());
+}
+
+TEST_F(ButtonTest, ArrowsGoRoundTheGroupInOrderSkippingDisabledRadios)
+{
+    // One column of radios: the dialog's arrows take right as down and left as up, and wrap.
+    auto record = Window();
+    for (int i = 0; i < 4; ++i) {
+        auto& radio = AddControl<ControlKind::Radio>(record, {20, 10 + 30 * i, 120, 30 + 30 * i});
+        radio.IsGroup = (i == 0);
+        radio.IsDisabled = (i == 2);
+    }
+    AddControl<ControlKind::Radio>(record, {140, 10, 240, 30}).IsGroup = 1;  // the next group
+    Open(record);
+    Activate();
+    CSkinButton* r[5];
+    for (int i = 0; i < 5; ++i)
+        r[i] = Child<CSkinButton>(size_t(i));
+
+    struct Step {
+        int from;
+        Qt::Key key;
+        int to;
+    } steps[] = {
+        {0, Qt::Key_Right, 1}, {1, Qt::Key_Right, 3},  // the disabled one is passed over
+        {3, Qt::Key_Down, 0},  {0, Qt::Key_Left, 3},   // round at both ends
+        {3, Qt::Key_Up, 1},
+    };
+    for (const Step& s : steps) {
+        r[s.from]->setFocus();
+        QTest::keyClick(r[s.from], s.key);
+        EXPECT_EQ(QApplication::focusWidget(), r[s.to]) << s.from << " -> " << s.to;
+        EXPECT_TRUE(r[s.to]->isChecked()) << s.to;
+        EXPECT_FALSE(r[4]->isChecked()) << "never into the next group";
+    }
 }
 
 TEST_F(ButtonTest, TabMovesBetweenTabStopsAndEnterPressesTheDefaultButton)
