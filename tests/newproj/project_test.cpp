@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 
@@ -317,6 +318,26 @@ TEST_F(ProjectTest, NoCommentsDropsReadMeAndEveryVerboseBlock)
         EXPECT_EQ(quietText.find("NOTE - the ClassWizard"), std::string::npos) << f;
     }
     EXPECT_LT(Text(q, "Quiet.cpp").size() + 400, Text(v, "Verbose.cpp").size());
+}
+
+TEST_F(ProjectTest, ReadMeDescribesEveryGeneratedFile)
+{
+    for (VcVersion version : {VcVersion::Vc60, VcVersion::Vc71, VcVersion::Vc90}) {
+        NewProjectChoices c;
+        c.version = version;
+        const std::string name = "Read" + std::to_string(int(version));
+        const fs::path project = Generate(c, name);
+        std::string readme = Text(project, "ReadMe.txt");
+        std::replace(readme.begin(), readme.end(), '\\', '/');
+        for (const std::string& file : FilesBelow(project)) {
+            if (file == "ReadMe.txt" || file.ends_with(".bmp"))
+                continue;
+            // The precompiled header is described under its 6.0 spelling.
+            const std::string described = file == "stdafx.h" ? "StdAfx.h" : file;
+            EXPECT_NE(readme.find(described), std::string::npos) << name << ": " << file;
+        }
+        EXPECT_NE(readme.find("Bin/skins/" + name + "/*.bmp"), std::string::npos) << name;
+    }
 }
 
 TEST_F(ProjectTest, NamesAndClassInTheSources)
