@@ -57,6 +57,9 @@ void CWndWatchView::mousePressEvent(QMouseEvent* event)
 
 void CWndWatchView::focusOutEvent(QFocusEvent* event)
 {
-    ClearKindLabels();
+    // A popup menu (an item's context menu) leaves the focus where it was; only a real
+    // change of focus takes the labels away.
+    if (event->reason() != Qt::PopupFocusReason)
+        ClearKindLabels();
     QAbstractScrollArea::focusOutEvent(event);
 }

@@ -221,6 +221,9 @@ TEST_F(PlacementTest, CtrlDShowsKindLabelsAndAPressOnTheEmptyCanvasOrFocusLossHi
 
     Key(Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(labels(), 3);
+    QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);  // a context menu opens
+    QApplication::sendEvent(watch, &toMenu);
+    EXPECT_EQ(labels(), 3);
     QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
     QApplication::sendEvent(watch, &out);
     EXPECT_EQ(labels(), 0);

@@ -209,6 +209,20 @@ TEST_F(UserTest, KindLabelsGoWhenTheWatchViewLosesTheFocus)
     ASSERT_EQ(QApplication::focusWidget(), watch);
     Key(Qt::Key_D, Qt::ControlModifier);
     EXPECT_TRUE(Item(2)->KindLabel());
+    {
+        // The item's context menu really opens and is dismissed: the labels stay.
+        editor::ScopedMenuDriver driver([](QMenu& menu, QPoint at) -> QAction* {
+            menu.popup(at);
+            QApplication::processEvents();
+            EXPECT_TRUE(menu.isVisible());
+            menu.close();
+            QApplication::processEvents();
+            return nullptr;
+        });
+        QTest::mouseClick(Item(2), Qt::RightButton, {}, QPoint(50, 12));
+    }
+    EXPECT_EQ(QApplication::focusWidget(), watch);
+    EXPECT_TRUE(Item(2)->KindLabel());
     frame->TreeView()->setFocus(Qt::MouseFocusReason);
     EXPECT_FALSE(Item(2)->KindLabel());
 }
@@ -247,6 +261,28 @@ TEST_F(UserTest, TabOrderOkFromTheTreeMarksTheDocumentAndReordersTheSave)
     EXPECT_TRUE(app->Document()->FileSave());
     const QString saved = ReadSkinText(dir.filePath("a.ui"));
     EXPECT_TRUE(saved.contains("[IDW_MAIN_1]\nType=COMBOBOX\nIDs=IDC_PICK\n")) << qPrintable(saved);
+}
+
+TEST_F(UserTest, ItemsOfAWindowJustInsertedShowOnceItsPropertiesAreConfirmed)
+{
+    CWndTreeView* tree = frame->TreeView();
+    tree->setCurrentItem(tree->topLevelItem(0));
+    tree->OnInsertWindow();
+    const QString name = tree->WindowItems().last()->text(0);
+    ASSERT_TRUE(app->ShowWindowCanvas(name));
+    QApplication::processEvents();
+    CDesignCanvas* fresh = watch->CurrentCanvas();
+    ASSERT_NE(fresh, canvas);
+    PressTool(1006);  // Static Text
+    QTest::mouseClick(fresh, Qt::LeftButton, {}, QPoint(30, 40));
+    ASSERT_EQ(fresh->ItemCount(), 1);
+    const QRgb back = QColor(247, 247, 247).rgb();
+    EXPECT_EQ(fresh->grab(QRect(0, 0, 120, 80)).toImage().pixel(30, 40), back);
+
+    prompts.dialogs.push_back([](QDialog& d) { d.accept(); });
+    tree->OnProperties();
+    QApplication::processEvents();
+    EXPECT_EQ(fresh->grab(QRect(0, 0, 120, 80)).toImage().pixel(30, 40), qRgb(0, 0, 0));
 }
 
 TEST_F(UserTest, ScreenshotOfTheCanvasWithItems)
