@@ -2,6 +2,8 @@
 // bar and status bar, and mouse and key input through the window system (offscreen), so focus,
 // grabs and cursors are Qt's own and not the test's.
 
+#include "shell_fixture.h"
+
 #include "app/main_frame.h"
 #include "app/quillo_app.h"
 #include "app/tool_button.h"
@@ -19,7 +21,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -33,25 +34,8 @@
 
 namespace {
 
-void WriteSkin(const QString& path, const QString& text)
-{
-    QString crlf = QStringLiteral("// FORMAT:UNICODE\n\n") + text;
-    crlf.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("\xFF\xFE", 2);
-    file.write(reinterpret_cast<const char*>(crlf.utf16()), crlf.size() * 2);
-}
-
-QString ReadSkinText(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll().mid(2);
-    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2)
-        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
+using shelltest::ReadSkinText;
+using shelltest::WriteSkin;
 
 class UserTest : public ::testing::Test {
 protected:
