@@ -470,6 +470,21 @@ TEST(TemplateSet, ShippedSkinFileAndHeader)
         sum += byte(i);
     EXPECT_EQ(sum % 256, byte(92));
 
+    // The art is the demo skin's, so the texts take the demo skin's colours, which read on it.
+    QFile demo(QStringLiteral(QUILLO_SOURCE_DIR "/resources/demo/Demo.ui"));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    const QByteArray demoBytes = demo.readAll();
+    const std::string demoText =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(demoBytes.constData() + 2), (demoBytes.size() - 2) / 2).toStdString();
+    const std::regex colour("IDs=(IDC_[A-Z_0-9]+)\r\n[^\\[]*ColorN=([0-9]+)\r\n");
+    std::map<std::string, std::string> shipped, demoColours;
+    for (auto it = std::sregex_iterator(ui.begin(), ui.end(), colour); it != std::sregex_iterator(); ++it)
+        shipped[(*it)[1]] = (*it)[2];
+    for (auto it = std::sregex_iterator(demoText.begin(), demoText.end(), colour); it != std::sregex_iterator(); ++it)
+        demoColours[(*it)[1]] = (*it)[2];
+    EXPECT_EQ(shipped.size(), 5u);
+    EXPECT_EQ(shipped, demoColours);
+
     const std::string skid = Embedded("SKID.h");
     EXPECT_EQ(skid,
               "//WARNING: DO NOT EDIT OR DELETE THIS HEADER FILE!\r\n\r\n#pragma once\r\n\r\n"
