@@ -3,6 +3,7 @@
 
 #include "shell_fixture.h"
 
+#include "runtime/wnd/test_wnd.h"
 #include "skin/names.h"
 #include "skin/skin_model.h"
 
@@ -255,4 +256,33 @@ TEST_F(TreeTest, TestAfterNewSkinAndAFirstWindowFindsTheWindow)
     EXPECT_FALSE(doc->IsModified());
     EXPECT_NE(skin::FindWindowRecord(u"IDW_FIRST"), nullptr);
     CWndTreeView::CanvasOf(WindowItem("IDW_FIRST"))->CloseTestWindow();
+}
+
+TEST_F(TreeTest, DeletingAWindowClosesItsOpenTestWindow)
+{
+    WriteImage(Path("bk.bmp"), 120, 80, QColor(10, 20, 30));
+    WriteSkin(Path("t.ui"), WindowSection("IDW_MAIN", "BkN=bk.bmp") + WindowSection("IDW_OTHER", "BkN=bk.bmp"));
+    Open(Path("t.ui"));
+    const auto openTestWindows = [] {
+        QStringList titles;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<runtime::CTestWnd*>(w) && w->isVisible())
+                titles << w->windowTitle();
+        titles.sort();
+        return titles;
+    };
+    for (const char* name : {"IDW_MAIN", "IDW_OTHER"}) {
+        tree->setCurrentItem(WindowItem(name));
+        EXPECT_EQ(tree->OnTest(), 0) << name;
+    }
+    EXPECT_EQ(openTestWindows(), QStringList({"IDW_MAIN", "IDW_OTHER"}));
+    // Testing again replaces the open one rather than adding a second.
+    EXPECT_EQ(tree->OnTest(), 0);
+    EXPECT_EQ(openTestWindows().size(), 2);
+
+    tree->setCurrentItem(WindowItem("IDW_MAIN"));
+    tree->OnDeleteWindow();  // an empty queue answers Yes
+    EXPECT_EQ(openTestWindows(), QStringList({"IDW_OTHER"}));
+    doc->CloseTestWindows();
+    EXPECT_TRUE(openTestWindows().isEmpty());
 }
