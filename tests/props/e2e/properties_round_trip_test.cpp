@@ -216,4 +216,57 @@ TEST_F(PropertiesRoundTripTest, EveryKindsChangeSurvivesSaveAndReopen)
     }
 }
 
+TEST_F(PropertiesRoundTripTest, WindowPropertiesReachTheTreeTheCanvasAndTheFile)
+{
+    shelltest::WriteImage(Path("bk.bmp"), 320, 200, QColor(0, 128, 0));
+    shelltest::WriteImage(Path("big.bmp"), 400, 260, QColor(0, 0, 200));
+    shelltest::WriteSkin(Path("a.ui"), shelltest::WindowSection("IDW_MAIN", "BkN=bk.bmp\nIsResizing=1\n"
+                                                                            "ResizingPtX=30\nResizingPtY=20\n"));
+    Open(Path("a.ui"));
+    ShowWindow("IDW_MAIN");
+    canvas = watch->CurrentCanvas();
+    ASSERT_NE(canvas, nullptr);
+    const QColor green(0, 128, 0), blue(0, 0, 200);
+    EXPECT_NE(canvas->grab().toImage().pixelColor(0, 20), green) << "a guide runs along y 20";
+
+    tree->setCurrentItem(WindowItem("IDW_MAIN"));
+    prompts->files.push_back(Path("big.bmp"));
+    prompts->dialogs.push_back([](QDialog& d) {
+        Type(d, 1008, QStringLiteral("IDW_HOME"));
+        Press(d, 1001);   // Normal: also fills the empty No Controls row
+        Press(d, 1073);   // resizing off: the point stays, the guides go
+        Press(d, 1063);   // mask colour on
+        Type(d, 1064, QStringLiteral("300"));
+        Press(d, 1);
+    });
+    tree->OnProperties();
+    EXPECT_TRUE(prompts->dialogs.empty());
+
+    ASSERT_NE(WindowItem("IDW_HOME"), nullptr) << "the tree item is renamed";
+    ASSERT_EQ(watch->CurrentCanvas(), canvas);
+    EXPECT_EQ(canvas->size(), QSize(400, 260)) << "the background is reloaded";
+    EXPECT_EQ(watch->ScrollSizes(), QSize(400, 260));
+    QApplication::processEvents();
+    const QImage shown = canvas->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(0, 20), blue) << "no guides once resizing is off";
+    EXPECT_EQ(shown.pixelColor(30, 0), blue);
+    // The point stays in the record (the file keeps it only while resizing is on).
+    EXPECT_EQ(canvas->Record().IsResizing, 0);
+    EXPECT_EQ(canvas->Record().ResizingPtX, 30);
+    EXPECT_EQ(canvas->Record().ResizingPtY, 20);
+    EXPECT_TRUE(doc->IsModified());
+    ASSERT_TRUE(doc->FileSave());
+
+    Open(Path("a.ui"));
+    ASSERT_NE(WindowItem("IDW_HOME"), nullptr);
+    const skin::WindowRecord& r = CWndTreeView::CanvasOf(WindowItem("IDW_HOME"))->Record();
+    EXPECT_EQ(ToQString(r.BkN), "big.bmp") << "stored bare";
+    EXPECT_EQ(ToQString(r.BkNo), "big.bmp");
+    EXPECT_EQ(r.IsResizing, 0);
+    EXPECT_EQ(r.IsUseMaskColor, 1);
+    EXPECT_EQ(skin::RedOf(r.MaskColor), 44) << "300 keeps its low 8 bits";
+    EXPECT_EQ(skin::GreenOf(r.MaskColor), 0);
+    EXPECT_EQ(skin::BlueOf(r.MaskColor), 255);
+}
+
 }  // namespace
