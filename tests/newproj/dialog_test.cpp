@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,9 +49,19 @@ TEST(NewProjectDialog, ControlsTextsAndDefaults)
         {1231, "Visual C++ 6.0"}, {1232, "Visual C++ 2003"}, {1233, "Visual C++ 2005"}, {1234, "Visual C++ 2008"},
         {1237, "none"}, {1238, "Header files only"}, {1239, "ActiveX controls"}, {1240, "Windows Sockets"},
         {1241, "Yes, please"}, {1242, "No, thank you"}, {1243, "Gdiplus"}, {1001, "..."}, {1, "OK"}, {2, "Cancel"}};
-    for (const auto& [id, text] : buttons)
-        if (auto* b = Control<QAbstractButton>(&dialog, id))
+    for (const auto& [id, text] : buttons) {
+        if (auto* b = Control<QAbstractButton>(&dialog, id)) {
             EXPECT_EQ(b->text(), QString::fromUtf8(text)) << id;
+        }
+    }
+    // The four versions sit in the one group box.
+    auto* typeBox = dialog.findChild<QGroupBox*>();
+    ASSERT_NE(typeBox, nullptr);
+    EXPECT_EQ(typeBox->title(), "Select Project Type");
+    for (int id : {1231, 1232, 1233, 1234})
+        EXPECT_EQ(Control<QWidget>(&dialog, id)->parentWidget(), typeBox) << id;
+    EXPECT_EQ(dialog.font().family(), "Tahoma");
+    EXPECT_EQ(dialog.font().pointSize(), 8);
     for (int id : {1231, 1237, 1241})
         EXPECT_TRUE(Control<QRadioButton>(&dialog, id)->isChecked()) << id;
     for (int id : {1232, 1233, 1234, 1238, 1242})
