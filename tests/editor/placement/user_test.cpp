@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -245,6 +246,58 @@ TEST_F(UserTest, TabOrderOkFromTheTreeMarksTheDocumentAndReordersTheSave)
     EXPECT_TRUE(app->Document()->FileSave());
     const QString saved = ReadSkinText(dir.filePath("a.ui"));
     EXPECT_TRUE(saved.contains("[IDW_MAIN_1]\nType=COMBOBOX\nIDs=IDC_PICK\n")) << qPrintable(saved);
+}
+
+TEST_F(UserTest, EveryToolPlacesItsKindNamedByItsGeneratorAndEnterOpensItsOwnDialog)
+{
+    const std::map<QString, QString> prefixes = {
+        {"PUSHBUTTON", "IDC_BTN_"},      {"CHECK", "IDC_CHK_"},       {"RADIO", "IDC_RAD_"},
+        {"EDIT", "IDC_EDT_"},            {"COMBOBOX", "IDC_CMB_"},    {"STATIC", "IDC_STA_"},
+        {"PROGRESS", "IDC_PRG_"},        {"SLIDER", "IDC_SLD_"},      {"SPIN", "IDC_SPN_"},
+        {"HOTKEY", "IDC_HOT_"},          {"IPADDRESS", "IDC_IPA_"},   {"SLIDEREX", "IDC_SLDEX_"},
+        {"LISTCTRL", "IDC_LSTCTRL_"},    {"TREECTRL", "IDC_TREECTRL_"}, {"SCROLLBAREX", "IDC_SBEX_"},
+        {"THUMBNAIL", "IDC_THM_"},       {"TREELIST", "IDC_TREELST_"}, {"RICHEDIT", "IDC_RCE_"},
+        {"HTMLCTRL", "IDC_HTMLCTRL_"},
+    };
+    std::map<QString, QString> titles;  // kind -> title of the dialog Enter opened
+    int placed = 0;
+    for (const CMainFrame::ToolInfo& tool : CMainFrame::kTools) {
+        if (tool.id == 1002)
+            continue;
+        SCOPED_TRACE(tool.tool);
+        PressTool(tool.id);
+        ASSERT_EQ(frame->CurrentTool(), tool.tool);
+        // beside the background, where the canvas stretches over the view
+        const QPoint at(330 + (placed % 4) * 70, 10 + (placed / 4) * 30);
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, at);
+        ++placed;
+        ASSERT_EQ(canvas->ItemCount(), 3 + placed);
+        CControlItem* item = Item(2 + placed);
+        EXPECT_EQ(item->Kind(), tool.tool);
+        EXPECT_EQ(item->geometry(), QRect(at, QSize(60, 24)));
+        const QString prefix = prefixes.at(tool.tool);
+        EXPECT_TRUE(item->IdName().startsWith(prefix)) << item->IdName().toStdString();
+        bool numbered = false;
+        item->IdName().mid(prefix.size()).toInt(&numbered);
+        EXPECT_TRUE(numbered) << item->IdName().toStdString();
+        EXPECT_EQ(item->ChildId(), CDesignCanvas::kFirstItemChildId + placed - 1);
+        EXPECT_EQ(frame->CurrentTool(), "ARROW");
+
+        prompts.dialogs.push_back([&, kind = QString(tool.tool)](QDialog& d) { titles[kind] = d.windowTitle(); });
+        Key(Qt::Key_Return);
+    }
+    EXPECT_EQ(placed, 19);
+    ASSERT_EQ(titles.size(), 19u);
+    for (const auto& [kind, title] : titles)
+        EXPECT_FALSE(title.isEmpty()) << kind.toStdString();
+    EXPECT_EQ(titles["PUSHBUTTON"], "Push Button Properties");
+    EXPECT_EQ(titles["STATIC"], "Text Properties");
+    EXPECT_EQ(titles["COMBOBOX"], "Combo box Properties");
+    // one dialog resource, two variants
+    EXPECT_EQ(titles["EDIT"], "Edit Properties");
+    EXPECT_EQ(titles["RICHEDIT"], "Rich Edit Properties");
+    EXPECT_EQ(titles["SLIDER"], "Slider Properties");
+    EXPECT_EQ(titles["SLIDEREX"], "Extended Slider Properties");
 }
 
 TEST_F(UserTest, ItemsOfAWindowJustInsertedShowOnceItsPropertiesAreConfirmed)
