@@ -1,7 +1,9 @@
 // A new user places one control of every kind on a window with the tools, opens each one's
-// properties with Enter, changes a field, saves, reopens the file and finds every change.
+// properties with Enter, changes a field, saves, reopens the file and finds every change; and the
+// same for a window's properties opened from the tree.
 
 #include "placement_fixture.h"
+#include "props_support.h"
 
 #include "platform/font_color.h"
 #include "skin/control_kind.h"
@@ -19,17 +21,10 @@
 
 using namespace placementtest;
 using platform::ToQString;
+using props_testing::Show;
 using skin::ControlKind;
 
 namespace {
-
-QLineEdit* EditOf(QDialog& d, int id)
-{
-    QWidget* w = d.findChild<QWidget*>(QString::number(id));
-    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
-        return combo->lineEdit();
-    return qobject_cast<QLineEdit*>(w);
-}
 
 void Press(QDialog& d, int id)
 {
@@ -41,7 +36,7 @@ void Press(QDialog& d, int id)
 
 void Type(QDialog& d, int id, const QString& text)
 {
-    QLineEdit* e = EditOf(d, id);
+    QLineEdit* e = props_testing::EditOf(d.findChild<QWidget*>(QString::number(id)));
     ASSERT_NE(e, nullptr) << "no text box " << id;
     ASSERT_TRUE(e->isVisible() && e->isEnabled()) << "text box " << id << " cannot be typed in";
     e->selectAll();
@@ -54,20 +49,6 @@ void Pick(QDialog& d, int id, int index)
     ASSERT_NE(combo, nullptr) << "no list " << id;
     ASSERT_TRUE(combo->isVisible() && combo->isEnabled()) << "list " << id << " cannot be used";
     combo->setCurrentIndex(index);
-}
-
-std::string Show(const skin::FieldSpec& f, const skin::ControlRecord& r)
-{
-    switch (f.type) {
-    case skin::FieldType::Flag:
-    case skin::FieldType::Int: return std::to_string(f.intAt(r));
-    case skin::FieldType::Colour: return std::to_string(f.colourAt(r));
-    case skin::FieldType::Font:
-        return ToQString(f.fontAt(r).faceName()).toStdString() + "/" + std::to_string(f.fontAt(r).height()) + "/" +
-               std::to_string(f.fontAt(r).weight());
-    case skin::FieldType::Rect: return "rect";
-    default: return ToQString(f.textAt(r)).toStdString();
-    }
 }
 
 // What the user changes on one kind's dialog, and the field that keeps it.
