@@ -357,6 +357,8 @@ bool StartsWithByteOrderMark(const std::filesystem::path& path)
 
 }  // namespace
 
+std::u16string_view KeyLineValue(std::u16string_view text) { return SplitKeyLine(text).value; }
+
 void ParseSkinText(std::u16string_view units, SkinModel& model)
 {
     model.ClearSkinModel();

@@ -37,6 +37,10 @@ void ParseSkinText(std::u16string_view units, SkinModel& model);
 // The same for raw file bytes (UTF-16LE; a trailing odd byte is ignored).
 void ParseSkinBytes(std::string_view bytes, SkinModel& model);
 
+// The value the reader takes from one key line's text: between the first and the second
+// '=', trimmed on both sides (empty when there is no '=').
+std::u16string_view KeyLineValue(std::u16string_view text);
+
 // The longest line the format reads at once, in UTF-16 units, line end included; the rest of a
 // longer line is read as a line of its own.
 constexpr std::size_t kMaxLineUnits = 259;

@@ -46,7 +46,11 @@ public:
     void Window(const WindowSnapshot& snap)
     {
         const WindowRecord& w = *snap.window;
-        Section(w.IDs, -1);
+        // The controls find their window by the name its IDs line reads back as (trimmed, up
+        // to a second '='), so their section names are made from that, not from the name as
+        // held: " W " would otherwise lose every control of W on the next read.
+        const std::u16string name = NameAsRead(w.IDs);
+        Section(name, -1);
         Key("Type", u"window");
         Key("IDs", w.IDs);
         // Not read back (the name comes from IDs), so a cut here loses nothing.
@@ -69,10 +73,18 @@ public:
         }
         Raw(u"");
         for (std::size_t i = 0; i < snap.controls.size(); ++i)
-            Control(w.IDs, int(i), snap.controls[i]);
+            Control(name, int(i), snap.controls[i]);
     }
 
 private:
+    // What the reader makes of the window's IDs line, written as Window() writes it.
+    std::u16string NameAsRead(const Text& ids) const
+    {
+        std::u16string line;
+        SkinTextWriter(line, copyImage_, nullptr).Key("IDs", ids);
+        return std::u16string(KeyLineValue(line));
+    }
+
     void Control(const Text& windowName, int position, const ControlSnapshot& c)
     {
         const ControlRecord& r = *c.record;

@@ -310,6 +310,35 @@ TEST(Writer, SectionsAreNumberedByPosition)
     EXPECT_EQ(sections[12], u"[IDW_A_B_10]");
 }
 
+TEST(Writer, ControlsKeepAWindowWhoseNameReadsBackDifferently)
+{
+    // The reader trims the IDs value and stops it at a second '='; the control sections must
+    // name the window as it will be read, or its controls are dropped on the next read.
+    struct Case {
+        std::u16string held;
+        std::u16string read;
+    } cases[] = {
+        {u" IDW_MAIN ", u"IDW_MAIN"},
+        {u"IDW_MAIN\t", u"IDW_MAIN"},
+        {u"IDW_A=B", u"IDW_A"},
+        {u"IDW_X \nY", u"IDW_X"},
+        {u"   ", u""},
+    };
+    for (const Case& c : cases) {
+        WindowRecord w;
+        w.IDs = c.held;
+        const auto a = CreateDefaultRecord(ControlKind::Static);
+        const auto b = CreateDefaultRecord(ControlKind::Edit);
+        const SkinSnapshot snapshot{
+            WindowSnapshot{&w, {{ControlKind::Static, a.get(), {}}, {ControlKind::Edit, b.get(), {}}}}};
+        SkinModel m;
+        ParseSkinText(SkinFileText(snapshot), m);
+        ASSERT_EQ(m.windows().size(), 1u) << ToUtf8(c.held);
+        EXPECT_EQ(m.windows()[0]->IDs, c.read) << ToUtf8(c.held);
+        EXPECT_EQ(m.windows()[0]->controls.size(), 2u) << ToUtf8(c.held);
+    }
+}
+
 TEST(Writer, EveryLineFitsWhatTheReaderTakes)
 {
     // Values that would not read back as written are cut where the reader would cut them, so
