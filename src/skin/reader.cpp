@@ -343,8 +343,9 @@ bool ReadUnits(const std::filesystem::path& path, std::u16string& units)
 
 bool StartsWithByteOrderMark(const std::filesystem::path& path)
 {
+    // Only a regular file is opened: a named pipe would wait for a writer that never comes.
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
+    if (!std::filesystem::is_regular_file(path, ec))
         return false;
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)

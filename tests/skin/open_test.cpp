@@ -4,6 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace skin;
 using skintest::SkinText;
 using skintest::TempDir;
@@ -124,6 +132,36 @@ TEST_F(OpenSkinFileTest, ReadingSomethingThatIsNotAFileChangesNothing)
     SetSkinFilePathOnly(U16(program.path()));
     EXPECT_EQ(ReadSkinFile(), -1);
     EXPECT_EQ(TheSkinModel().windows().size(), 1u);
+}
+
+TEST_F(OpenSkinFileTest, ANamedPipeIsNotWaitedOn)
+{
+    skintest::WriteBytes(program / "a.ui", Skin(u"IDW_A"));
+    ASSERT_EQ(OpenSkinFile(u"a.ui", true), 0);
+    const std::filesystem::path pipe = program / "pipe.ui";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // Should the open wait for a writer, this one comes after a while with a valid skin, so
+    // the test fails on the result instead of hanging.
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        const std::string bytes = Skin(u"IDW_PIPE");
+        for (int i = 0; i < 40 && !done; ++i) {
+            const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                (void)!::write(fd, bytes.data(), bytes.size());
+                ::close(fd);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    EXPECT_EQ(OpenSkinFile(u"pipe.ui", true), kOpenNotUnicode);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(OpenSkinFile(u"pipe.ui", false), kOpenOk);
+    done = true;
+    writer.join();
+    ASSERT_EQ(TheSkinModel().windows().size(), 1u);
+    EXPECT_EQ(TheSkinModel().windows()[0]->IDs, u"IDW_A") << "nothing was read from the pipe";
 }
 
 TEST(SkinPaths, FolderAlwaysEndsInASeparator)
