@@ -7,6 +7,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <cstdint>
+
 namespace draw {
 
 namespace {
@@ -75,12 +77,13 @@ ImagePtr CutImage(const Image* image, int x, int y, int w, int h)
         image->setStatus(kImageInvalidParameter);
         return nullptr;
     }
-    const QRect part(x, y, w, h);
-    if (w < 1 || h < 1 || !image->image().rect().contains(part)) {
+    // Checked in 64 bits: a rectangle far off the image must not wrap around into it.
+    if (w < 1 || h < 1 || x < 0 || y < 0 || std::int64_t(x) + w > image->width() ||
+        std::int64_t(y) + h > image->height()) {
         image->setStatus(kImageInvalidParameter);
         return nullptr;
     }
-    QImage copy = image->image().copy(part);
+    QImage copy = image->image().copy(QRect(x, y, w, h));
     if (copy.isNull()) {
         image->setStatus(kImageOutOfMemory);
         return nullptr;

@@ -59,7 +59,9 @@ public:
     int status() const { return status_; }
     // The status is bookkeeping, not content: reading operations record theirs too.
     void setStatus(int status) const { status_ = status; }
-    bool isUsable() const { return status_ == kImageOk && !image_.isNull(); }
+    // Whether there are pixels to draw. A failed operation (a cut outside the image, say)
+    // leaves its status but spoils nothing: the image draws and cuts as before.
+    bool isUsable() const { return !image_.isNull(); }
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
 

@@ -113,6 +113,26 @@ TEST(CutImage, ARectangleNotInsideTheImageFailsAndMarksTheSource)
     EXPECT_EQ(ImageSize(nullptr), QSize(0, 0));
 }
 
+TEST(CutImage, AFailedCutLeavesItsStatusButTheImageStaysUsable)
+{
+    // Controls cut their images out of the window's: one control lying partly outside the
+    // window must not spoil the cuts of the next ones, nor the window's own drawing.
+    ImagePtr source = MakeSkinImage({"abcd", "efgh"});
+    EXPECT_EQ(CutImage(source.get(), 3, 0, 2, 1), nullptr);
+    EXPECT_NE(source->status(), kImageOk);
+    ImagePtr part = CutImage(source.get(), 1, 0, 2, 2);
+    ASSERT_TRUE(part);
+    EXPECT_EQ(GridOf(part->image()), (Grid{"bc", "fg"}));
+    EXPECT_EQ(source->status(), kImageOk);
+
+    EXPECT_EQ(CutImage(source.get(), -1, 0, 1, 1), nullptr);
+    QImage surface = MakeImage({"zzzz", "zzzz"});
+    QPainter dc(&surface);
+    EXPECT_EQ(DrawImagePart(&dc, 0, 0, 2, 1, source.get(), 2, 1), 0);
+    dc.end();
+    EXPECT_EQ(GridOf(surface), (Grid{"ghzz", "zzzz"}));
+}
+
 TEST(DeleteImage, LeavesTheReferenceNone)
 {
     ImagePtr image = MakeSkinImage({"a"});
