@@ -13,6 +13,21 @@ QRect SafeRect(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h)
     return QRect(int(l), int(t), int(r - l), int(b - t));
 }
 
+QRect VisiblePart(const QPainter& dc, const QRect& target)
+{
+    const QPaintDevice* device = dc.device();
+    if (!device || target.isEmpty())
+        return QRect();
+    bool invertible = false;
+    const QTransform toUser = dc.deviceTransform().inverted(&invertible);
+    if (!invertible)
+        return QRect();
+    QRect visible = toUser.mapRect(QRect(0, 0, device->width(), device->height())).adjusted(-1, -1, 1, 1);
+    if (dc.hasClipping())
+        visible &= dc.clipBoundingRect().toAlignedRect();
+    return visible & target;
+}
+
 void CopyPart(QPainter& dc, std::int64_t tx, std::int64_t ty, const QImage& image,
               std::int64_t sx, std::int64_t sy, std::int64_t w, std::int64_t h)
 {
@@ -31,10 +46,15 @@ void CopyPart(QPainter& dc, std::int64_t tx, std::int64_t ty, const QImage& imag
     dc.drawImage(target.topLeft(), image, QRect(int(x0), int(y0), int(x1 - x0), int(y1 - y0)));
 }
 
-void TileStrip(QPainter& dc, const QRect& target, const QImage& strip)
+void TileStrip(QPainter& dc, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h,
+               const QImage& strip)
 {
+    const QRect target = SafeRect(x, y, w, h);
     if (target.isEmpty() || strip.isNull())
         return;
+    // A target clamped to reach keeps the phase the pattern has from (x, y).
+    const QPoint origin(int(target.left() - (target.left() - x) % strip.width()),
+                        int(target.top() - (target.top() - y) % strip.height()));
     // A thin strip makes the fill work span by span of one or two pixels; the same pattern
     // repeated a whole number of times is the same fill with far longer spans.
     constexpr int kSpan = 256;
@@ -56,7 +76,7 @@ void TileStrip(QPainter& dc, const QRect& target, const QImage& strip)
         pattern = std::move(wide);
     }
     dc.save();
-    dc.setBrushOrigin(target.topLeft());
+    dc.setBrushOrigin(origin);
     dc.fillRect(target, QBrush(pattern));
     dc.restore();
 }

@@ -1,6 +1,11 @@
 #include "runtime/draw/skin_text.h"
 
+#include "runtime/draw/pixels.h"
+
 #include <QPainter>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace draw {
 
@@ -8,7 +13,15 @@ namespace {
 
 enum Mode { kDefault = 0, kNear = 1, kFar = 2, kCenter = 3 };  // LEFT/TOP, RIGHT/BOTTOM
 
-QRect FromEdges(int l, int t, int r, int b) { return QRect(QPoint(l, t), QSize(r - l, b - t)); }
+// Offsets come from the skin as any decimal number: the edges are worked out in 64 bits
+// and kept within reach of any surface.
+using i64 = std::int64_t;
+QRect FromEdges(i64 l, i64 t, i64 r, i64 b)
+{
+    const auto limit = [](i64 v) { return std::clamp(v, -kCoordLimit, kCoordLimit); };
+    l = limit(l), t = limit(t), r = limit(r), b = limit(b);
+    return QRect(QPoint(int(l), int(t)), QSize(int(r - l), int(b - t)));
+}
 
 }  // namespace
 
@@ -17,8 +30,8 @@ SkinTextLayout ComputeSkinTextLayout(QPainter* dc, const QRect& client, const QS
                                      int verOffset, SkinTextKind kind)
 {
     const bool button = kind == SkinTextKind::Button;
-    int l = client.left(), t = client.top();
-    int r = l + client.width(), b = t + client.height();
+    i64 l = client.left(), t = client.top();
+    i64 r = l + client.width(), b = t + client.height();
     // Ampersands mark mnemonics, as captions of the skin expect.
     int flags = (wrap ? Qt::TextWordWrap : Qt::TextSingleLine) | Qt::TextShowMnemonic;
 
@@ -62,7 +75,7 @@ SkinTextLayout ComputeSkinTextLayout(QPainter* dc, const QRect& client, const QS
     case kFar:
         b -= verOffset;
         if (wrap) {
-            t = b - measuredHeight();
+            t = b - i64(measuredHeight());
             flags |= Qt::AlignTop;
         } else {
             flags |= Qt::AlignBottom;

@@ -103,7 +103,7 @@ void DrawNineTiled(QPainter& dc, const QImage& image, int px, int py, int W, int
         if (!Drawn(patch))
             continue;
         if (patch.strip)
-            TileStrip(dc, SafeRect(patch.tx, patch.ty, patch.tw, patch.th), CutStrip(image, patch));
+            TileStrip(dc, patch.tx, patch.ty, patch.tw, patch.th, CutStrip(image, patch));
         else
             CopyPart(dc, patch.tx, patch.ty, image, patch.sx, patch.sy, patch.tw, patch.th);
     }
@@ -279,7 +279,7 @@ int TileImage(QPainter* dc, int x, int y, int w, int h, const Image* image, int 
     if (!strip)
         return 0;
     if (dc)
-        TileStrip(*dc, SafeRect(x, y, w, h), strip->image());
+        TileStrip(*dc, x, y, w, h, strip->image());
     return 1;
 }
 
@@ -292,13 +292,38 @@ int TileBitmapArea(QPainter* dc, int x, int y, int w, int h, const QImage* sourc
         return 1;
     if (sx < 0 || sy < 0 || sw < 1 || sh < 1)
         return 0;
-    // Parts of the rectangle beyond the bitmap copy as zero.
-    const QImage strip = source->copy(sx, sy, sw, sh);
-    if (strip.isNull())
+    // The pattern laid over the part that shows, pixel by pixel from its origin at (x, y)
+    // (the phase from x and y themselves, not from a target clamped to reach); parts of the
+    // source rectangle beyond the bitmap copy as zero.
+    const QRect target = SafeRect(x, y, w, h);
+    const QRect shown = VisiblePart(*dc, target);
+    if (shown.isEmpty())
+        return 1;
+    const QImage src = source->hasAlphaChannel() ? source->convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                                 : source->convertToFormat(QImage::Format_RGB32);
+    const QRgb outside = src.hasAlphaChannel() ? 0u : 0xFF000000u;
+    std::vector<int> columns(std::size_t(shown.width()));
+    for (int i = 0; i < shown.width(); ++i) {
+        const i64 c = sx + (i64(shown.left()) + i - x) % sw;
+        columns[std::size_t(i)] = c < src.width() ? int(c) : -1;
+    }
+    QImage pattern(shown.size(), src.format());
+    if (pattern.isNull())
         return 0;
+    for (int j = 0; j < shown.height(); ++j) {
+        const i64 r = sy + (i64(shown.top()) + j - y) % sh;
+        auto* to = reinterpret_cast<QRgb*>(pattern.scanLine(j));
+        if (r >= src.height()) {
+            std::fill(to, to + shown.width(), outside);
+            continue;
+        }
+        const auto* from = reinterpret_cast<const QRgb*>(src.constScanLine(int(r)));
+        for (int i = 0; i < shown.width(); ++i)
+            to[i] = columns[std::size_t(i)] < 0 ? outside : from[columns[std::size_t(i)]];
+    }
     dc->save();
     dc->setCompositionMode(QPainter::CompositionMode_Source);
-    TileStrip(*dc, SafeRect(x, y, w, h), strip);
+    dc->drawImage(shown.topLeft(), pattern);
     dc->restore();
     return 1;
 }
@@ -332,21 +357,38 @@ void DrawTransparent(QPainter* dst, int x, int y, int w, int h, const QImage* so
 {
     if (!dst || !source || source->isNull() || w < 1 || h < 1 || sw < 1 || sh < 1)
         return;
-    QImage copy = ComparableImage(source->copy(sx, sy, sw, sh));
-    if (sw != w || sh != h)
-        copy = copy.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    copy = copy.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    // Key pixels become clear and leave the destination as it was; every other pixel is
-    // made opaque so that it replaces what is underneath, as the mask-and-paint transfer did.
+    const QRect target = SafeRect(x, y, w, h);
+    const QRect shown = VisiblePart(*dst, target);
+    if (shown.isEmpty())
+        return;
+    const QImage src = ComparableImage(*source);
+    // Nearest pixel by pixel centres (1:1 when the sizes agree); source pixels beyond the
+    // bitmap are black. Key pixels become clear and leave the destination as it was; every
+    // other pixel is made opaque so that it replaces what is underneath, as the
+    // mask-and-paint transfer did.
+    const auto sourceAt = [](i64 from, i64 size, i64 i, i64 n) { return from + (2 * i + 1) * size / (2 * n); };
+    std::vector<int> columns(std::size_t(shown.width()));
+    for (int i = 0; i < shown.width(); ++i) {
+        const i64 c = sourceAt(sx, sw, i64(shown.left()) + i - x, w);
+        columns[std::size_t(i)] = c >= 0 && c < src.width() ? int(c) : -1;
+    }
+    QImage copy(shown.size(), QImage::Format_ARGB32_Premultiplied);
+    if (copy.isNull())
+        return;
     const QRgb k = RgbOf(key);
-    for (int row = 0; row < copy.height(); ++row) {
-        auto* line = reinterpret_cast<QRgb*>(copy.scanLine(row));
-        for (int col = 0; col < copy.width(); ++col)
-            line[col] = SameRgb(line[col], k) ? 0u : (line[col] | 0xFF000000u);
+    const auto keyed = [&](QRgb p) { return SameRgb(p, k) ? 0u : (p | 0xFF000000u); };
+    for (int j = 0; j < shown.height(); ++j) {
+        const i64 r = sourceAt(sy, sh, i64(shown.top()) + j - y, h);
+        auto* to = reinterpret_cast<QRgb*>(copy.scanLine(j));
+        const auto* from = r >= 0 && r < src.height() ? reinterpret_cast<const QRgb*>(src.constScanLine(int(r))) : nullptr;
+        for (int i = 0; i < shown.width(); ++i) {
+            const int c = columns[std::size_t(i)];
+            to[i] = keyed(from && c >= 0 ? from[c] : 0u);
+        }
     }
     dst->save();
     dst->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    dst->drawImage(SafeRect(x, y, w, h).topLeft(), copy);
+    dst->drawImage(shown.topLeft(), copy);
     dst->restore();
 }
 

@@ -190,6 +190,11 @@ TEST(TileImage, RepeatsTheStripFromTheTargetsCorner)
     ImagePtr image = MakeSkinImage({"abcd"});
     EXPECT_EQ(OnSurface(9, 2, [&](QPainter& dc) { EXPECT_EQ(TileImage(&dc, 3, 0, 5, 2, image.get(), 1, 0, 2, 1), 1); }),
               (Grid{"zzzbcbcbz", "zzzbcbcbz"}));
+    // The phase comes from the target's corner even when that lies far off the surface.
+    EXPECT_EQ(OnSurface(4, 1, [&](QPainter& dc) {
+                  EXPECT_EQ(TileImage(&dc, -1999999997, 0, 2000000000, 1, image.get(), 1, 0, 2, 1), 1);
+              }),
+              (Grid{"cbcz"}));
     // A strip that cannot be cut draws nothing and reports 0.
     EXPECT_EQ(OnSurface(4, 1, [&](QPainter& dc) { EXPECT_EQ(TileImage(&dc, 0, 0, 4, 1, image.get(), 3, 0, 2, 1), 0); }),
               (Grid{"zzzz"}));
@@ -232,6 +237,16 @@ TEST(TileBitmapArea, ChecksItsArguments)
         });
         EXPECT_EQ(out, c.expected);
     }
+    // Huge sizes: only what shows is worked out; a strip reaching past the bitmap is black
+    // there (this bitmap has no alpha).
+    EXPECT_EQ(OnSurface(5, 1, [&](QPainter& dc) {
+                  EXPECT_EQ(TileBitmapArea(&dc, 1, 0, 2000000000, 1000000000, &source, 2, 0, 1000000000, 1000000000), 1);
+              }),
+              (Grid{"zcd??"}));
+    EXPECT_EQ(OnSurface(5, 1, [&](QPainter& dc) {
+                  EXPECT_EQ(TileBitmapArea(&dc, -1999999997, 0, 2000000000, 1, &source, 1, 0, 2, 1), 1);
+              }),
+              (Grid{"cbczz"}));
     EXPECT_EQ(TileBitmapArea(nullptr, 0, 0, 1, 1, &source, 0, 0, 1, 1), 0);
     EXPECT_EQ(OnSurface(1, 1, [&](QPainter& dc) { EXPECT_EQ(TileBitmapArea(&dc, 0, 0, 1, 1, nullptr, 0, 0, 1, 1), 0); }),
               (Grid{"z"}));
@@ -259,6 +274,23 @@ TEST(DrawTransparent, KeyPixelsLeaveTheDestinationOthersReplaceIt)
     // A different source size stretches the copy first.
     EXPECT_EQ(OnSurface(5, 2, [&](QPainter& dc) { DrawTransparent(&dc, 0, 0, 4, 2, &source, 0, 0, 2, 1, kMagenta); }),
               (Grid{"aazzz", "aazzz"}));
+    // A target far larger than the surface: only the part that shows is scaled.
+    EXPECT_EQ(OnSurface(4, 2, [&](QPainter& dc) {
+                  DrawTransparent(&dc, -100000, 0, 200000, 200000, &source, 0, 0, 2, 2, kMagenta);
+              }),
+              (Grid{"zzzz", "zzzz"}));
+    EXPECT_EQ(OnSurface(4, 2, [&](QPainter& dc) {
+                  DrawTransparent(&dc, -99998, 0, 200000, 200000, &source, 0, 0, 2, 1, kMagenta);
+              }),
+              (Grid{"aazz", "aazz"}));
+    EXPECT_EQ(OnSurface(4, 1, [&](QPainter& dc) {
+                  DrawTransparent(&dc, -1999999998, 0, 2000000000, 1, &source, 0, 0, 2, 1, kMagenta);
+              }),
+              (Grid{"zzzz"}));
+    EXPECT_EQ(OnSurface(4, 1, [&](QPainter& dc) {
+                  DrawTransparent(&dc, -999999998, 0, 2000000000, 1, &source, 0, 0, 2, 1, kMagenta);
+              }),
+              (Grid{"aazz"}));
     // The key is a COLORREF, 0x00BBGGRR.
     const QImage soft = [] {
         QImage i(1, 1, QImage::Format_ARGB32);

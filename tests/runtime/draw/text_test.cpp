@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace draw;
 
 namespace {
@@ -77,6 +79,17 @@ TEST(LayoutSkinText, NegativeOffsetsMoveTheOtherWay)
     const SkinTextLayout layout =
         ComputeSkinTextLayout(&dc, kClient, "x", false, FAR, -4, FAR, -2, SkinTextKind::Static);
     EXPECT_EQ(EdgesOf(layout.rect), (Edges{10, 20, 114, 62}));
+    // However large, an offset moves its edge the way it says and never wraps around.
+    const int huge = std::numeric_limits<int>::max();
+    const SkinTextLayout far = ComputeSkinTextLayout(&dc, kClient, "x", false, FAR, -huge - 1, FAR, -huge - 1,
+                                                     SkinTextKind::Static);
+    EXPECT_EQ(far.rect.left(), 10);
+    EXPECT_GT(far.rect.left() + far.rect.width(), 110);
+    EXPECT_GT(far.rect.top() + far.rect.height(), 60);
+    const SkinTextLayout near = ComputeSkinTextLayout(&dc, kClient, "x", false, NEAR, huge, NEAR, huge,
+                                                      SkinTextKind::Static);
+    EXPECT_GT(near.rect.left(), 110);
+    EXPECT_GT(near.rect.top(), 60);
 }
 
 const QString kLongText = QStringLiteral("one two three four five six seven eight nine ten eleven");
