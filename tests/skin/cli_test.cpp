@@ -4,9 +4,16 @@
 #include "skin/writer.h"
 #include "skin_test_util.h"
 
+#include "skin/fields.h"
+
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <algorithm>
+#include <set>
 #include <cstdlib>
 #include <sys/wait.h>
 
@@ -128,5 +135,101 @@ TEST(QuilloSkinCli, PreviewWritesAPngOfTheAskedSizeOrOneErrorLine)
         EXPECT_EQ(bad.exitCode, 1) << args;
         EXPECT_EQ(LineCount(bad.err), 1) << bad.err;
         EXPECT_FALSE(std::filesystem::exists(dir / "q.png"));
+    }
+}
+
+// The dump is real JSON (parsed here by a strict parser) with exactly the keys a script can
+// rely on: every window field, and for every kind "Type" plus every key of its kind, each in
+// its documented form and with the value the reader gave.
+TEST(QuilloSkinCli, DumpIsValidJsonWithEveryKeyOfEveryKind)
+{
+    TempDir dir;
+    WindowRecord window;
+    window.IDs = u"IDW_JSON";
+    window.BkN = u"quote\" back\\slash \x01 tab\t \u00e9\u4e2d\U0001F600.bmp";
+    window.IsUseMaskColor = 1;
+    window.MaskColor = MakeColour(1, 2, 3);
+    std::vector<std::unique_ptr<ControlRecord>> records;
+    WindowSnapshot snap{&window, {}};
+    int seed = 1;
+    for (ControlKind kind : AllControlKinds()) {
+        records.push_back(CreateDefaultRecord(kind));
+        skintest::FillRecord(kind, *records.back(), seed++);
+        snap.controls.push_back({kind, records.back().get(), records.back()->Rect});
+    }
+    ASSERT_EQ(WriteSkinFile(skintest::U16(dir / "all.ui"), {snap}, u""), WriteResult::Ok);
+    SkinModel model;
+    ASSERT_EQ(ReadSkinFileInto(dir / "all.ui", model), 0);
+    ASSERT_EQ(model.windows().size(), 1u);
+    const WindowRecord& read = *model.windows()[0];
+    ASSERT_EQ(read.controls.size(), std::size_t(kControlKindCount));
+
+    const CliRun r = RunCli("dump " + Quoted(dir / "all.ui"), dir);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << " at " << error.offset;
+    // JSON allows no raw control character inside a string; the parser above lets them pass.
+    EXPECT_EQ(std::count_if(r.out.begin(), r.out.end(), [](char ch) { return ch != '\n' && std::uint8_t(ch) < 0x20; }), 0);
+    const QJsonArray windows = doc.object().value("windows").toArray();
+    ASSERT_EQ(windows.size(), 1);
+    const QJsonObject w = windows[0].toObject();
+    const auto keysOf = [](const QJsonObject& o) {
+        std::set<std::string> keys;
+        for (const QString& k : o.keys())
+            keys.insert(k.toStdString());
+        return keys;
+    };
+    EXPECT_EQ(keysOf(w), (std::set<std::string>{"IDs", "BkN", "BkH", "BkS", "BkD", "BkNo", "IsUseMaskColor", "RValue",
+                                                 "GValue", "BValue", "IsResizing", "ResizingPtX", "ResizingPtY",
+                                                 "controls"}));
+    EXPECT_EQ(w.value("BkN").toString().toStdU16String(), read.BkN);
+    EXPECT_EQ(w.value("RValue").toInt(), 1);
+    EXPECT_EQ(w.value("GValue").toInt(), 2);
+    EXPECT_EQ(w.value("BValue").toInt(), 3);
+
+    const QJsonArray controls = w.value("controls").toArray();
+    ASSERT_EQ(controls.size(), kControlKindCount);
+    for (int i = 0; i < kControlKindCount; ++i) {
+        const ControlEntry& e = read.controls[std::size_t(i)];
+        const QJsonObject c = controls[i].toObject();
+        const std::string kind(KeywordOf(e.kind));
+        std::set<std::string> expected{"Type"};
+        for (const FieldSpec& f : FieldsOf(e.kind))
+            expected.insert(std::string(f.key));
+        EXPECT_EQ(keysOf(c), expected) << kind;
+        EXPECT_EQ(c.value("Type").toString().toStdString(), kind);
+        for (const FieldSpec& f : FieldsOf(e.kind)) {
+            const QJsonValue v = c.value(QString::fromUtf8(f.key.data(), qsizetype(f.key.size())));
+            const std::string what = kind + "." + std::string(f.key);
+            switch (f.type) {
+            case FieldType::Flag:
+            case FieldType::Int:
+                if (f.form == FieldForm::HorAlignKeyword)
+                    EXPECT_EQ(v.toString().toStdString(), HorAlignKeyword(f.intAt(*e.record))) << what;
+                else if (f.form == FieldForm::VerAlignKeyword)
+                    EXPECT_EQ(v.toString().toStdString(), VerAlignKeyword(f.intAt(*e.record))) << what;
+                else if (f.form == FieldForm::SpinAlignKeyword)
+                    EXPECT_EQ(v.toString().toStdString(), SpinAlignKeyword(f.intAt(*e.record))) << what;
+                else
+                    EXPECT_TRUE(v.isDouble() && v.toInt() == f.intAt(*e.record)) << what;
+                break;
+            case FieldType::Colour: EXPECT_EQ(v.toDouble(), double(f.colourAt(*e.record))) << what; break;
+            case FieldType::Font:
+                EXPECT_EQ(v.toString().toStdU16String(), EncodeFont(f.fontAt(*e.record))) << what;
+                break;
+            case FieldType::Rect: {
+                const SkinRect& rc = f.rectAt(*e.record);
+                EXPECT_EQ(v.toArray(), (QJsonArray{rc.left, rc.top, rc.right, rc.bottom})) << what;
+                break;
+            }
+            case FieldType::Text:
+            case FieldType::Image:
+            case FieldType::NumText:
+                EXPECT_TRUE(v.isString()) << what;
+                EXPECT_EQ(v.toString().toStdU16String(), f.textAt(*e.record)) << what;
+                break;
+            }
+        }
     }
 }
