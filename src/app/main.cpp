@@ -75,8 +75,12 @@ int main(int argc, char** argv)
     CQuilloApp app;
     if (!app.InitInstance(line))
         return 1;
-    if (!line.showWindow.isEmpty() && !app.ShowWindowCanvas(line.showWindow))
+    if (!line.showWindow.isEmpty() && !app.ShowWindowCanvas(line.showWindow)) {
         std::fprintf(stderr, "quillo: the skin has no window %s\n", qPrintable(line.showWindow));
+        // A picture of some other view would pass for the one asked for.
+        if (rendering)
+            return 1;
+    }
     if (rendering) {
         if (!app.SaveScreenshot(line.screenshot)) {
             std::fprintf(stderr, "quillo: cannot write %s\n", qPrintable(line.screenshot));

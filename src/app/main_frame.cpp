@@ -136,6 +136,11 @@ QAction* CMainFrame::AddAction(QMenu* menu, int id, const QString& text, const Q
         action->setStatusTip(split < 0 ? prompt : prompt.left(split));
         if (split >= 0)
             action->setToolTip(prompt.mid(split + 1));
+    } else {
+        // Without a prompt a toolbar button would show the menu text, accelerator and all.
+        QString tip = text.left(text.indexOf(QLatin1Char('\t')));
+        tip.remove(QStringLiteral("...")).remove(QLatin1Char('&'));
+        action->setToolTip(tip.trimmed());
     }
     if (menu)
         menu->addAction(action);

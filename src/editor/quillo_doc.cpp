@@ -85,7 +85,7 @@ bool createControlItems(CDesignCanvas* canvas, const QString& windowName, const 
 
 }  // namespace
 
-CQuilloDoc::CQuilloDoc(QObject* parent) : QObject(parent), title_(kNewFileName)
+CQuilloDoc::CQuilloDoc(QObject* parent) : QObject(parent), title_(kUntitledTitle)
 {
     // What the skin core has to tell the user arrives here.
     skin::SetMessageCallback([](const std::u16string& text) {
@@ -257,7 +257,7 @@ bool CQuilloDoc::OnNewDocument()
 {
     path_.clear();
     SetModifiedFlag(false);
-    SetTitle(kNewFileName);
+    SetTitle(kUntitledTitle);
     emit pathChanged(path_);
     skin::ClearSkinModel();
     skin::OpenSkinFile(u"", true);

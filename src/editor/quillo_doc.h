@@ -21,6 +21,8 @@ public:
     // The document template's strings.
     static inline const QString kAppTitle = QStringLiteral("Quillo");
     static inline const QString kNewFileName = QStringLiteral("ui");
+    // The template names no document, so an untitled document is called this.
+    static inline const QString kUntitledTitle = QStringLiteral("Untitled");
     static inline const QString kFilter = QStringLiteral("Quillo Files (*.ui)");
     static inline const QString kExtension = QStringLiteral(".ui");
     static inline const QString kRootText = QStringLiteral("Windows");

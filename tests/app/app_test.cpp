@@ -229,6 +229,11 @@ TEST_F(AppTest, MenusCarryTheirIdsTextsAndPrompts)
     for (QAction* a : toolbar->actions())
         buttons << (a->isSeparator() ? "-" : a->objectName());
     EXPECT_EQ(buttons, QStringList({"32786", "57601", "57603", "-", "57664"}));
+    QStringList tips;
+    for (QAction* a : toolbar->actions())
+        if (!a->isSeparator())
+            tips << a->toolTip();
+    EXPECT_EQ(tips, QStringList({"New Skin", "Open", "Save", "About Quillo"})) << "no accelerator text in a tip";
     EXPECT_EQ(frame->statusBar()->findChild<QLabel*>("0")->text(), "Ready");
     EXPECT_NE(frame->statusBar()->findChild<QLabel*>("59142"), nullptr);
 }
@@ -378,7 +383,7 @@ TEST_F(AppTest, WithoutAFileAnUntitledDocumentStarts)
     CMainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
     EXPECT_FALSE(frame->Document()->HasPath());
-    EXPECT_EQ(frame->windowTitle(), "ui - Quillo");
+    EXPECT_EQ(frame->windowTitle(), "Untitled - Quillo");
     EXPECT_EQ(frame->TreeView()->RootItem(), nullptr);
     // The splitters: tree above the web page on the left, the watch view on the right.
     EXPECT_EQ(frame->OuterSplitter()->widget(1), frame->WatchView());

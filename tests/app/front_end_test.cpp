@@ -68,3 +68,14 @@ TEST(FrontEnd, TestFailsWithACodeWhenTheWindowOrFileIsMissing)
     EXPECT_NE(RunQuillo({dir.filePath("missing.ui"), "--test", "IDW_MAIN", "--screenshot", out}), 0);
     EXPECT_FALSE(QFile::exists(out));
 }
+
+TEST(FrontEnd, ShowFailsWithACodeWhenTheWindowOrFileIsMissing)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("none.png");
+    QString err;
+    EXPECT_NE(RunQuillo({kDemo, "--show", "NO_SUCH_WINDOW", "--screenshot", out}, &err), 0);
+    EXPECT_TRUE(err.contains("NO_SUCH_WINDOW")) << qPrintable(err);
+    EXPECT_NE(RunQuillo({dir.filePath("missing.ui"), "--show", "IDW_MAIN", "--screenshot", out}), 0);
+    EXPECT_FALSE(QFile::exists(out));
+}

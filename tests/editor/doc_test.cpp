@@ -34,7 +34,7 @@ TEST_F(ShellTest, AfterStartUpTheTreeIsEmptyTheModelEmptyAndTheDocumentUntitled)
     EXPECT_EQ(tree->RootItem(), nullptr);
     EXPECT_TRUE(skin::TheSkinModel().empty());
     EXPECT_FALSE(doc->HasPath());
-    EXPECT_EQ(doc->Title(), "ui");
+    EXPECT_EQ(doc->Title(), "Untitled");
     EXPECT_FALSE(doc->IsModified());
     // A new document's skin path is the program's folder.
     EXPECT_EQ(QFileInfo(QString::fromStdU16String(skin::SkinFilePath())).canonicalFilePath(),
