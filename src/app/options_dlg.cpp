@@ -19,6 +19,9 @@ COptionsDlg::COptionsDlg(std::function<skin::Colour()> get, std::function<void(s
     text_ = new QLineEdit(this);
     text_->setObjectName(QString::number(kColorTextId));
     text_->setReadOnly(true);
+    // Wide enough for the longest colour text, so no part of it scrolls out of sight.
+    const QString widest = ColorTextOf(skin::MakeColour(255, 255, 255));
+    text_->setMinimumWidth(text_->fontMetrics().horizontalAdvance(widest) + 4 * text_->fontMetrics().averageCharWidth());
     button_ = new QPushButton(QStringLiteral("Color..."), this);
     button_->setObjectName(QString::number(kColorButtonId));
     button_->setAutoDefault(false);

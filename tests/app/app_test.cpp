@@ -284,6 +284,10 @@ TEST_F(AppTest, OptionsTakesAColourAtOnceAndCancelKeepsIt)
         auto* text = dialog.findChild<QLineEdit*>("1061");
         EXPECT_EQ(text->text(), "Red:247, Green:247, Blue:247");
         EXPECT_TRUE(text->isReadOnly());
+        // The longest colour text fits the field at the dialog's own size.
+        dialog.adjustSize();
+        EXPECT_GT(text->contentsRect().width(),
+                  text->fontMetrics().horizontalAdvance("Red:255, Green:255, Blue:255"));
         QTest::mouseClick(dialog.findChild<QPushButton*>("1060"), Qt::LeftButton);
         EXPECT_EQ(text->text(), "Red:1, Green:2, Blue:3");
         dialog.reject();
