@@ -183,6 +183,11 @@ void ApplyField(const FieldSpec& f, ControlRecord& r, std::u16string_view value)
     case FieldType::NumText:
         if (f.form == FieldForm::Quoted) {
             Assign(f.textAt(r), value.size() < 2 ? std::u16string_view() : value.substr(1, value.size() - 2));
+        } else if (f.form == FieldForm::Copied) {
+            // Our files carry these images as bare names beside the skin. A folder here can only
+            // come from a foreign file, and the next save would copy whatever it names into
+            // the skin's folder; so only the name is kept, looked up in the skin folder.
+            Assign(f.textAt(r), FileNameOf(value));
         } else {
             Assign(f.textAt(r), value);
         }

@@ -349,3 +349,23 @@ TEST(Reader, EveryKeyOfEveryKindIsRead)
         }
     }
 }
+
+// The images a save copies beside the skin are read as bare names: a folder in them can only
+// come from a foreign file, and would make the next save copy any file it names.
+TEST(Reader, CopiedImagesKeepOnlyTheirFileName)
+{
+    const SkinModel m = Parse(SkinText({
+        kMain[0], kMain[1], kMain[2], kMain[3],
+        u"[IDW_MAIN_0]", u"Type=CHECK", u"BKCN=/home/u/.ssh/id_rsa", u"BKCH=C:\\skins\\a\\on.bmp",
+        u"BKCS=..\\..\\up.bmp", u"BKCD=plain.bmp", u"MaskBmp=sub/mask.bmp", u"IsSpecifyImages=1",
+        u"BkN=/abs/held.bmp", u"",
+    }));
+    const auto& c = Ctl<ControlKind::Check>(m, 0, 0);
+    EXPECT_EQ(c.BKCN, u"id_rsa");
+    EXPECT_EQ(c.BKCH, u"on.bmp");
+    EXPECT_EQ(c.BKCS, u"up.bmp");
+    EXPECT_EQ(c.BKCD, u"plain.bmp");
+    // Images that are never copied keep what the file holds.
+    EXPECT_EQ(c.MaskBmp, u"sub/mask.bmp");
+    EXPECT_EQ(c.BkN, u"/abs/held.bmp");
+}
