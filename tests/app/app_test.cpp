@@ -238,6 +238,36 @@ TEST_F(AppTest, MenusCarryTheirIdsTextsAndPrompts)
     EXPECT_NE(frame->statusBar()->findChild<QLabel*>("59142"), nullptr);
 }
 
+TEST_F(AppTest, TheAcceleratorsReachTheirCommands)
+{
+    CMainFrame* frame = Start({"a.ui"});
+    ASSERT_NE(frame, nullptr);
+    frame->show();
+    QApplication::setActiveWindow(frame);
+    QApplication::processEvents();
+    QWidget* focus = frame->TreeView();
+    const auto press = [focus](Qt::Key key) {
+        QTest::keyClick(focus, key, Qt::ControlModifier);
+        QApplication::processEvents();
+    };
+    // Ctrl+S saves to the document's own file, without a dialog.
+    frame->Document()->SetModifiedFlag(true);
+    press(Qt::Key_S);
+    EXPECT_FALSE(frame->Document()->IsModified());
+    EXPECT_TRUE(prompts.dialogTitles.isEmpty());
+    // Ctrl+Z: nothing handles it.
+    press(Qt::Key_Z);
+    EXPECT_EQ(frame->Document()->PathName(), dir.filePath("a.ui"));
+    // Ctrl+O: the Open dialog (cancelled here).
+    press(Qt::Key_O);
+    EXPECT_EQ(prompts.dialogTitles, QStringList({"Open"}));
+    // Ctrl+N is the framework's New: an untitled document, the tree kept.
+    press(Qt::Key_N);
+    EXPECT_FALSE(frame->Document()->HasPath());
+    EXPECT_EQ(frame->TreeView()->WindowItems().size(), 1);
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
 TEST_F(AppTest, ThePositionPaneTakesTheTextAndItsWidth)
 {
     CMainFrame* frame = Start();
