@@ -158,6 +158,39 @@ TEST_F(TreeTest, RenameRules)
     }
 }
 
+TEST_F(TreeTest, ClickingAnotherWindowWhileRenamingRenamesTheEditedOne)
+{
+    frame->show();
+    QApplication::setActiveWindow(frame.get());
+    StartEdit("IDW_MAIN");
+    QLineEdit* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    editor->selectAll();
+    QTest::keyClicks(editor, "IDW_RENAMED");
+    const QRect about = tree->visualItemRect(WindowItem("IDW_ABOUT"));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, about.center());
+    QApplication::processEvents();
+    EXPECT_EQ(WindowNames(), QStringList({"IDW_RENAMED", "IDW_WINDOW1", "IDW_ABOUT"}));
+    EXPECT_TRUE(prompts->messages.isEmpty()) << qPrintable(prompts->messages.join(" | "));
+}
+
+TEST_F(TreeTest, MovingTheCurrentItemWhileRenamingRenamesTheEditedOne)
+{
+    frame->show();
+    QApplication::setActiveWindow(frame.get());
+    StartEdit("IDW_ABOUT");
+    QLineEdit* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    editor->selectAll();
+    QTest::keyClicks(editor, "IDW_RENAMED");
+    QTest::keyClick(editor, Qt::Key_Up);
+    QApplication::processEvents();
+    EXPECT_EQ(WindowNames(), QStringList({"IDW_MAIN", "IDW_WINDOW1", "IDW_RENAMED"}));
+    EXPECT_TRUE(prompts->messages.isEmpty()) << qPrintable(prompts->messages.join(" | "));
+}
+
 TEST_F(TreeTest, TheRootCannotBeRenamed)
 {
     EXPECT_FALSE(tree->RootItem()->flags() & Qt::ItemIsEditable);
