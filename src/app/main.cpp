@@ -14,8 +14,21 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
+
+const char* const kUsage =
+    "usage: quillo [FILE.ui] [--show WINDOW] [--screenshot OUT.png]\n"
+    "       quillo FILE.ui --test WINDOW [--size WxH] --screenshot OUT.png\n";
+
+bool hasArgument(int argc, char** argv, const char* name)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0)
+            return true;
+    return false;
+}
 
 // No one is there to answer when rendering without a display.
 class StderrPrompts : public platform::PromptHandler {
@@ -49,8 +62,15 @@ private:
 
 int main(int argc, char** argv)
 {
+    if (hasArgument(argc, argv, "--help") || hasArgument(argc, argv, "-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     if (runtime::IsTestWindowCommand(argc, argv))
         return runtime::TestWindowMain(argc, argv);
+    // A picture needs no display: render off screen unless a platform was asked for.
+    if (hasArgument(argc, argv, "--screenshot") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Brenmor"));
@@ -62,8 +82,7 @@ int main(int argc, char** argv)
     args.removeFirst();
     const CQuilloApp::CommandLine line = CQuilloApp::ParseCommandLine(args, QDir::currentPath());
     if (!line.error.isEmpty()) {
-        std::fprintf(stderr, "quillo: %s\nusage: quillo [FILE.ui] [--show WINDOW] [--screenshot OUT.png]\n",
-                     qPrintable(line.error));
+        std::fprintf(stderr, "quillo: %s\n%s", qPrintable(line.error), kUsage);
         return 2;
     }
 

@@ -10,17 +10,28 @@ namespace {
 
 const QString kDemo = QStringLiteral(QUILLO_SOURCE_DIR "/resources/demo/Demo.ui");
 
-int RunQuillo(const QStringList& args, QString* err = nullptr)
+enum class Display { Offscreen, None };
+
+int RunQuillo(const QStringList& args, QString* err = nullptr, Display display = Display::Offscreen,
+              QString* out = nullptr)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    if (display == Display::Offscreen) {
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+    } else {
+        // As on a build machine: no display and no platform chosen.
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(name);
+    }
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(QUILLO_EXE), args);
     if (!p.waitForFinished(60000))
         return -1;
     if (err)
         *err = QString::fromLocal8Bit(p.readAllStandardError());
+    if (out)
+        *out = QString::fromLocal8Bit(p.readAllStandardOutput());
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
@@ -35,6 +46,23 @@ TEST(FrontEnd, ShowRendersTheMainWindowWithTheCanvas)
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(shot.width(), 427);
     EXPECT_GT(shot.height(), 320);
+}
+
+TEST(FrontEnd, AScreenshotNeedsNoDisplay)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("main.png");
+    QString err;
+    ASSERT_EQ(RunQuillo({kDemo, "--show", "IDW_MAIN", "--screenshot", out}, &err, Display::None), 0) << qPrintable(err);
+    EXPECT_FALSE(QImage(out).isNull());
+}
+
+TEST(FrontEnd, HelpPrintsTheUsage)
+{
+    QString out;
+    ASSERT_EQ(RunQuillo({"--help"}, nullptr, Display::None, &out), 0);
+    EXPECT_TRUE(out.contains("--screenshot")) << qPrintable(out);
+    EXPECT_TRUE(out.contains("--test")) << qPrintable(out);
 }
 
 TEST(FrontEnd, TestRendersTheLiveWindowShapedByItsMask)
