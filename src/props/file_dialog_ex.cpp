@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,6 +125,11 @@ CFileDialogEx::CFileDialogEx(QWidget* parent, const QString& skinFilePath) : QFi
     // Opening a folder from the list may go down, never out of the skin's folder (Backspace
     // and the like would otherwise climb).
     connect(this, &QFileDialog::directoryEntered, this, &CFileDialogEx::keepInsideRoot);
+    // Back (Alt+Left), parent (Ctrl+Up) and home (Ctrl+Shift+H) change the folder without
+    // announcing it; the model sees every change. Queued: the dialog is still switching then.
+    if (auto* model = findChild<QFileSystemModel*>(QStringLiteral("qt_filesystem_model")))
+        connect(model, &QFileSystemModel::rootPathChanged, this, &CFileDialogEx::keepInsideRoot,
+                Qt::QueuedConnection);
 }
 
 bool CFileDialogEx::isInsideRoot(const QString& path) const

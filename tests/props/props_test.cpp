@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 #include <string>
@@ -741,6 +742,38 @@ TEST_F(FileDialogTest, GoesDownIntoSubfoldersButNeverOut)
     ASSERT_TRUE(d.chosenPath().has_value());
     EXPECT_EQ(QFileInfo(*d.chosenPath()).canonicalFilePath(),
               QFileInfo(root + QStringLiteral("/sub/b.png")).canonicalFilePath());
+}
+
+// The keys a user presses in the dialog's file list to leave a folder, each from the skin's
+// folder after the one before it (Back then returns to where Backspace had climbed).
+TEST_F(FileDialogTest, NavigationKeysNeverLeaveTheSkinFolder)
+{
+    props::CFileDialogEx d(nullptr, root + QStringLiteral("/demo.ui"));
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    const auto folder = [&] {
+        return (QFileInfo(d.directory().absolutePath()).canonicalFilePath() + u'/').toStdString();
+    };
+    struct Press {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Press& press : {Press{"Backspace", Qt::Key_Backspace, Qt::NoModifier},
+                               Press{"Alt+Left", Qt::Key_Left, Qt::AltModifier},
+                               Press{"Ctrl+Up", Qt::Key_Up, Qt::ControlModifier},
+                               Press{"Ctrl+Shift+H", Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier}}) {
+        QWidget* view = nullptr;
+        for (const char* name : {"treeView", "listView"})
+            if (auto* w = d.findChild<QWidget*>(QString::fromLatin1(name)); w && w->isVisible())
+                view = w;
+        ASSERT_NE(view, nullptr);
+        view->setFocus();
+        QTest::keyClick(view, press.key, press.modifiers);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(folder(), rootWithSeparator().toStdString()) << press.name;
+    }
 }
 
 TEST(BrowsePictureTest, AHandlerAnswersInsteadOfTheDialog)
