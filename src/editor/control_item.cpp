@@ -24,7 +24,7 @@ bool CControlItem::Create(const QString& title, const skin::SkinRect& rect, int 
 {
     setWindowTitle(title);
     childId_ = childId;
-    setGeometry(rect.left, rect.top, rect.width(), rect.height());
+    setGeometry(platform::RectFromSkinRect(rect));
     show();  // a visible child: it shows whenever its canvas does
     return true;
 }

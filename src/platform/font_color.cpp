@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace platform {
@@ -23,7 +24,7 @@ QFont FontFromLogFont(const skin::LogFont& lf)
         font.setFamily(ToQString(face));
     const int h = lf.height();
     if (h < 0) {
-        font.setPixelSize(-h);
+        font.setPixelSize(-std::max(h, -INT_MAX));  // INT_MIN has no positive counterpart
     } else if (h > 0) {
         // A positive height is the whole cell; scale the character size so the cell fits.
         font.setPixelSize(h);

@@ -6,6 +6,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -16,6 +19,16 @@ QFont FontFromLogFont(const skin::LogFont& font);
 // The LOGFONT a font dialog would hand back for `font`: negative pixel height, weight,
 // italic, underline, strike-out, default character set, face name.
 skin::LogFont LogFontFromFont(const QFont& font);
+
+// Coordinates from a skin file may be any int; widgets live within Qt's widget size limit.
+// Brought into that range, rectangle and point arithmetic on them cannot overflow.
+constexpr int kMaxCoordinate = (1 << 24) - 1;  // QWIDGETSIZE_MAX
+inline int ClampCoordinate(int v) { return std::clamp(v, -kMaxCoordinate, kMaxCoordinate); }
+inline QRect RectFromSkinRect(const skin::SkinRect& r)
+{
+    const int left = ClampCoordinate(r.left), top = ClampCoordinate(r.top);
+    return QRect(left, top, ClampCoordinate(r.right) - left, ClampCoordinate(r.bottom) - top);
+}
 
 inline QColor ColorFromColour(skin::Colour c) { return QColor(skin::RedOf(c), skin::GreenOf(c), skin::BlueOf(c)); }
 inline skin::Colour ColourFromColor(const QColor& c) { return skin::MakeColour(c.red(), c.green(), c.blue()); }

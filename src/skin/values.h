@@ -29,10 +29,17 @@ struct SkinRect {
     int right = 0;
     int bottom = 0;
 
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
+    // A file may hold any ints: the difference is taken in 64 bits and saturated, not wrapped.
+    int width() const { return Saturated(std::int64_t(right) - left); }
+    int height() const { return Saturated(std::int64_t(bottom) - top); }
     bool isValid() const { return right > left && bottom > top; }
     friend bool operator==(const SkinRect&, const SkinRect&) = default;
+
+private:
+    static constexpr int Saturated(std::int64_t v)
+    {
+        return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : int(v);
+    }
 };
 
 // A LOGFONT: 92 bytes, packed, little-endian, in this field order. Kept as its raw bytes so

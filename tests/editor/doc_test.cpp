@@ -3,6 +3,7 @@
 
 #include "shell_fixture.h"
 
+#include "platform/font_color.h"
 #include "skin/names.h"
 #include "skin/paths.h"
 #include "skin/skin_model.h"
@@ -65,6 +66,24 @@ TEST_F(ShellTest, OpenBuildsTheTreeFromTheFileAndSetsPathTitleAndModel)
     EXPECT_EQ(canvas->ItemAt(1)->windowTitle(), "Hello");
     EXPECT_EQ(canvas->parentWidget(), watch->CanvasParent());
     EXPECT_FALSE(canvas->isVisible());
+}
+
+TEST_F(ShellTest, ControlRectanglesBeyondAnyScreenOpenWithinWidgetRange)
+{
+    // Any int may stand in a file; the items take them without arithmetic that wraps (the
+    // suite also runs under the undefined-behaviour sanitizer).
+    WriteSkin(Path("a.ui"),
+              WindowSection("IDW_MAIN") +
+                  ControlSection("IDW_MAIN_0", "PUSHBUTTON", "IDC_A", "-2147483648,-2147483648,2147483647,2147483647",
+                                 "Caption=A") +
+                  ControlSection("IDW_MAIN_1", "STATIC", "IDC_B", "2147483646,5,2147483647,2147483647", "Caption=B"));
+    Open(Path("a.ui"));
+    CDesignCanvas* canvas = CWndTreeView::CanvasOf(WindowItem("IDW_MAIN"));
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_EQ(canvas->ItemCount(), 2);
+    constexpr int kLimit = platform::kMaxCoordinate;
+    EXPECT_EQ(canvas->ItemAt(0)->geometry().topLeft(), QPoint(-kLimit, -kLimit));
+    EXPECT_EQ(canvas->ItemAt(1)->geometry().topLeft(), QPoint(kLimit, 5));
 }
 
 TEST_F(ShellTest, OpeningASecondSkinShowsOnlyItsWindows)

@@ -48,6 +48,11 @@ TEST(Rect, PartsAndDefaults)
         EXPECT_EQ(ParseRect(c.text), c.rect) << ToUtf8(c.text);
     EXPECT_EQ(FormatRect({49, 121, 376, 137}), u"49,121,376,137");
     EXPECT_EQ(FormatRect({-1, 0, INT_MAX, INT_MIN}), u"-1,0,2147483647,-2147483648");
+    // Sizes of rectangles that no int holds saturate instead of wrapping.
+    EXPECT_EQ((SkinRect{INT_MIN, INT_MAX, INT_MAX, INT_MIN}).width(), INT_MAX);
+    EXPECT_EQ((SkinRect{INT_MIN, INT_MAX, INT_MAX, INT_MIN}).height(), INT_MIN);
+    EXPECT_EQ((SkinRect{-5, 7, 5, 2}).width(), 10);
+    EXPECT_EQ((SkinRect{-5, 7, 5, 2}).height(), -5);
 }
 
 TEST(Tag, QuotesKeepSpaces)

@@ -50,13 +50,10 @@ QPoint TranslatedResizingPoint(const QWidget* control)
         x = window->GetResizingPoint(kResizingPointX, const_cast<QWidget*>(control));
         y = window->GetResizingPoint(kResizingPointY, const_cast<QWidget*>(control));
     }
-    return QPoint(x, y) - control->pos();
+    return QPoint(platform::ClampCoordinate(x), platform::ClampCoordinate(y)) - control->pos();
 }
 
-QRect RectOf(const skin::SkinRect& r)
-{
-    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
+QRect RectOf(const skin::SkinRect& r) { return platform::RectFromSkinRect(r); }
 
 int DecimalValue(const skin::Text& text) { return skin::ParseInt(text); }
 

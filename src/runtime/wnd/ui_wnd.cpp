@@ -127,7 +127,7 @@ bool CUIWnd::CreateChildren(const Backgrounds& images)
         if (entry.kind == skin::ControlKind::ComboBox) {
             // The combo's designed rectangle includes its dropped list.
             const auto& combo = static_cast<const skin::ComboBoxRecord&>(*entry.record);
-            designed = RectOf(combo.Rect).adjusted(0, 0, 0, DecimalValue(combo.DropListHeight));
+            designed = RectOf(combo.Rect).adjusted(0, 0, 0, platform::ClampCoordinate(DecimalValue(combo.DropListHeight)));
         }
         const std::string_view keyword = skin::KeywordOf(entry.kind);
         children_.push_back({control, designed, entry.kind, std::string(keyword.substr(0, 31))});

@@ -1,5 +1,6 @@
 #include "runtime/wnd/ui_wnd.h"
 
+#include "platform/font_color.h"
 #include "runtime/draw/stretch.h"
 #include "runtime/wnd/screenshot.h"
 #include "skin_fixture.h"
@@ -7,6 +8,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QScreen>
+
+#include <climits>
 
 #include <memory>
 
@@ -284,6 +287,28 @@ TEST_F(UiWndTest, SizeStaysBetweenTheDesignAndTheWorkArea)
     EXPECT_EQ(w->size(), QSize(120, 200));
     w->resize(area.width() + 300, area.height() + 300);
     EXPECT_EQ(w->size(), area);
+}
+
+TEST_F(UiWndTest, CoordinatesFarOutsideAnyScreenAreBroughtWithinWidgetRange)
+{
+    // A file may carry any ints; the window and its controls must come up from them without
+    // arithmetic that wraps (the suite also runs under the undefined-behaviour sanitizer).
+    constexpr int kMax = INT_MAX, kMin = INT_MIN, kLimit = platform::kMaxCoordinate;
+    auto record = MakeWindow(u"IDW_MAIN", folder.Save("n.bmp", PositionImage(60, 40, 1)));
+    record.IsResizing = 1;
+    record.ResizingPtX = kMax;
+    record.ResizingPtY = kMin;
+    auto& button = AddControl<ControlKind::PushButton>(record, {kMin, kMin, kMax, kMax}, u"IDC_BTN_1");
+    button.FontN.setHeight(kMin);
+    AddControl<ControlKind::Static>(record, {kMax - 1, kMax - 1, kMax, kMax}, u"IDC_STA_1");
+    AddControl<ControlKind::ComboBox>(record, {kMin, 0, 50, 20}, u"IDC_CMB_1").DropListHeight = u"2147483647";
+    auto w = Create(record);
+    ASSERT_TRUE(created);
+    EXPECT_EQ(GeometryOf(*w, 0).topLeft(), QPoint(-kLimit, -kLimit));
+    EXPECT_EQ(GeometryOf(*w, 1).topLeft(), QPoint(kLimit, kLimit));
+    EXPECT_EQ(GeometryOf(*w, 2).left(), -kLimit);
+    w->resize(90, 70);  // the point lies right of and above every control: they move down only
+    EXPECT_EQ(GeometryOf(*w, 1).topLeft(), QPoint(kLimit, kLimit + 30));
 }
 
 // ---- border dragging ----
