@@ -74,8 +74,9 @@ int main(int argc, char** argv)
 
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Brenmor"));
+    // No display name: on X11 Qt would append " — Quillo" to every dialog's and test window's
+    // title. Message boxes take the application name instead.
     QApplication::setApplicationName(QStringLiteral("Quillo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quillo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/quillo.png")));
 
     QStringList args = QApplication::arguments();
