@@ -1,5 +1,9 @@
 #include "runtime/controls/skin_button.h"
 
+#include "runtime/draw/offscreen_surface.h"
+
+#include <QPaintEvent>
+
 #include "runtime/controls/control_support.h"
 #include "runtime/draw/mask.h"
 #include "runtime/draw/skin_text.h"
@@ -117,15 +121,12 @@ void CSkinButton::DrawButton(const DrawItemRecord& record)
     p->restore();
 }
 
-void CSkinButton::paintEvent(QPaintEvent*)
+void CSkinButton::paintEvent(QPaintEvent* event)
 {
-    const qreal dpr = devicePixelRatioF();
-    QImage surface(size() * dpr, QImage::Format_ARGB32_Premultiplied);
-    surface.setDevicePixelRatio(dpr);
     // Where a state has no image the window's artwork shows through.
-    surface.fill(Qt::transparent);
+    draw::OffscreenSurface surface(this, event->rect(), Qt::transparent);
     {
-        QPainter p(&surface);
+        QPainter& p = surface.painter();
         DrawItemRecord record;
         record.CtlType = ODT_BUTTON;
         record.CtlID = ControlIdOf(this);
@@ -136,8 +137,7 @@ void CSkinButton::paintEvent(QPaintEvent*)
         if (!window || !window->DrawChild(record.CtlID, record))
             DrawButton(record);
     }
-    // The mask (MaskBmp) clips this to the button's shape.
-    QPainter(this).drawImage(0, 0, surface);
+    // The mask (MaskBmp) clips the transfer to the button's shape.
 }
 
 bool CSkinButton::hitButton(const QPoint& pos) const

@@ -1,5 +1,9 @@
 #include "runtime/controls/skin_combo.h"
 
+#include "runtime/draw/offscreen_surface.h"
+
+#include <QPaintEvent>
+
 #include "runtime/controls/skin_edit.h"
 #include "runtime/draw/stretch.h"
 
@@ -137,12 +141,9 @@ void CSkinComboBox::paintEvent(QPaintEvent* event)
         DrawStateImage(p);
         return;
     }
-    const qreal dpr = devicePixelRatioF();
-    QImage surface(size() * dpr, QImage::Format_ARGB32_Premultiplied);
-    surface.setDevicePixelRatio(dpr);
-    surface.fill(Qt::transparent);
+    draw::OffscreenSurface surface(this, event->rect(), Qt::transparent);
     {
-        QPainter p(&surface);
+        QPainter& p = surface.painter();
         DrawStateImage(p);
         p.setFont(font());
         p.setPen(QColor(0, 0, 0));
@@ -155,7 +156,6 @@ void CSkinComboBox::paintEvent(QPaintEvent* event)
             style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
         }
     }
-    QPainter(this).drawImage(0, 0, surface);
 }
 
 void CSkinComboBox::LayoutEditPart()

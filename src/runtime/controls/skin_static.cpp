@@ -1,5 +1,9 @@
 #include "runtime/controls/skin_static.h"
 
+#include "runtime/draw/offscreen_surface.h"
+
+#include <QPaintEvent>
+
 #include "runtime/controls/control_support.h"
 #include "runtime/draw/skin_text.h"
 #include "runtime/draw/stretch.h"
@@ -74,12 +78,9 @@ void CSkinStatic::paintEvent(QPaintEvent* event)
         return;
     }
     const int s = isEnabled() ? 0 : 1;
-    const qreal dpr = devicePixelRatioF();
-    QImage surface(size() * dpr, QImage::Format_ARGB32_Premultiplied);
-    surface.setDevicePixelRatio(dpr);
-    surface.fill(Qt::transparent);
+    draw::OffscreenSurface surface(this, event->rect(), Qt::transparent);
     {
-        QPainter p(&surface);
+        QPainter& p = surface.painter();
         const QPoint point = TranslatedResizingPoint(this);
         draw::DrawStretched(&p, width(), height(), images_[s].get(), point.x(), point.y(), 1, 1);
         p.setFont(fonts_[s] ? *fonts_[s] : font());
@@ -87,7 +88,6 @@ void CSkinStatic::paintEvent(QPaintEvent* event)
         draw::LayoutSkinText(&p, rect(), text(), !noWrap_, horMode_[s], offsetX_[s], verMode_[s],
                              offsetY_[s], draw::SkinTextKind::Static);
     }
-    QPainter(this).drawImage(0, 0, surface);
 }
 
 QWidget* CreateSkinStatic(const skin::ControlRecord& record, const CreateContext& ctx)

@@ -1,5 +1,9 @@
 #include "runtime/wnd/ui_wnd.h"
 
+#include "runtime/draw/offscreen_surface.h"
+
+#include <QPaintEvent>
+
 #include "platform/font_color.h"
 #include "runtime/controls/control_support.h"
 #include "runtime/controls/skin_button.h"
@@ -262,19 +266,12 @@ void CUIWnd::DrawBackground(QPainter* painter)
     }
 }
 
-void CUIWnd::paintEvent(QPaintEvent*)
+void CUIWnd::paintEvent(QPaintEvent* event)
 {
     if (!base_)
         return;
-    const qreal dpr = devicePixelRatioF();
-    QImage surface(size() * dpr, QImage::Format_ARGB32_Premultiplied);
-    surface.setDevicePixelRatio(dpr);
-    surface.fill(Qt::white);
-    {
-        QPainter p(&surface);
-        DrawBackground(&p);
-    }
-    QPainter(this).drawImage(0, 0, surface);
+    draw::OffscreenSurface surface(this, event->rect(), Qt::white);
+    DrawBackground(&surface.painter());
 }
 
 // ---- ISkinWindow ----
