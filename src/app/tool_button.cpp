@@ -1,5 +1,6 @@
 #include "app/tool_button.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,6 +10,19 @@ CToolButton::CToolButton(int id, ButtonType type, QWidget* parent) : QAbstractBu
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(kFrameWidth, kFrameHeight);
     setAttribute(Qt::WA_Hover);
+    // A leave can go missing: a menu item chosen over the bar opens a dialog, and once it closes
+    // the mouse leaves the button without a leave event. While lit, the button checks for itself.
+    hotCheck_.setInterval(100);
+    connect(&hotCheck_, &QTimer::timeout, this, &CToolButton::DropHotWhenMouseGone);
+}
+
+void CToolButton::DropHotWhenMouseGone()
+{
+    if (isVisible() && rect().contains(mapFromGlobal(QCursor::pos())))
+        return;
+    hotCheck_.stop();
+    hot_ = false;
+    update();
 }
 
 void CToolButton::SetCheck(bool checked)
@@ -49,6 +63,7 @@ void CToolButton::paintEvent(QPaintEvent*)
 void CToolButton::enterEvent(QEnterEvent* event)
 {
     hot_ = true;
+    hotCheck_.start();
     update();
     QAbstractButton::enterEvent(event);
 }
@@ -56,6 +71,7 @@ void CToolButton::enterEvent(QEnterEvent* event)
 void CToolButton::leaveEvent(QEvent* event)
 {
     hot_ = false;
+    hotCheck_.stop();
     update();
     QAbstractButton::leaveEvent(event);
 }

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QPixmap>
+#include <QTimer>
 
 class CToolButton : public QAbstractButton {
     Q_OBJECT
@@ -43,9 +44,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void DropHotWhenMouseGone();
+
     int id_;
     ButtonType type_;
     bool checked_ = false;
     bool hot_ = false;
     QPixmap strip_;
+    QTimer hotCheck_;
 };

@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -151,6 +152,34 @@ TEST_F(AppTest, AToolButtonDrawsTheFrameOfItsState)
     EXPECT_EQ(button.FrameX(), 24);
     button.setDown(true);
     EXPECT_EQ(button.FrameX(), 48);
+}
+
+// After a dialog opened from a menu item over the bar, a button can get an enter while the
+// mouse is elsewhere, and no leave ever follows; it must go dark by itself, while a button with
+// the mouse really on it stays lit.
+TEST_F(AppTest, AToolButtonGoesDarkWhenTheMouseIsNotOnIt)
+{
+    QWidget holder;
+    holder.setGeometry(100, 100, 200, 100);
+    auto* under = new CToolButton(1003, CToolButton::ButtonType::AutoCheckBox, &holder);
+    under->move(10, 10);
+    auto* stale = new CToolButton(1004, CToolButton::ButtonType::AutoCheckBox, &holder);
+    stale->move(100, 10);
+    holder.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));
+
+    const QPoint inside = under->mapToGlobal(QPoint(5, 5));
+    QCursor::setPos(inside);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(inside));
+    QApplication::sendEvent(under, &enter);
+    QApplication::sendEvent(stale, &enter);  // the mouse is not on it
+    ASSERT_TRUE(stale->IsHot());
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !stale->IsHot(); }, 1000));
+    EXPECT_EQ(stale->FrameX(), 0);
+    QTest::qWait(250);
+    EXPECT_TRUE(under->IsHot());
+    EXPECT_EQ(under->FrameX(), 24);
 }
 
 TEST_F(AppTest, ControlsBarAndZoomFollowTheShownCanvas)
