@@ -5,6 +5,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -139,8 +141,12 @@ void CNewProjectDlg::OnBrowse()
 {
     // What was typed or checked before the pick is kept: taken into the stored values first.
     TakeFromControls();
-    const std::optional<QString> folder = platform::PromptFolder(
-        this, QStringLiteral("Browse"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    // The browser starts on the desktop; where there is no desktop folder (many Linux homes),
+    // a start there would offer the missing "Desktop" as an unchoosable name: start at home.
+    QString start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!QFileInfo(start).isDir())
+        start = QDir::homePath();
+    const std::optional<QString> folder = platform::PromptFolder(this, QStringLiteral("Browse"), start);
     if (!folder || folder->isEmpty())
         return;
     m_strLocation = *folder;

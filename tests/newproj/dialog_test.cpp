@@ -112,6 +112,36 @@ TEST(NewProjectDialog, BrowsePicksTheLocationAndKeepsWhatWasTyped)
     EXPECT_EQ(Control<QLineEdit>(&dialog, 1236)->text().toStdString(), folder.str());
 }
 
+// Where the home has no desktop folder, the folder browser starts at home, not at the missing
+// folder (which the browser would offer as a name that cannot be chosen).
+TEST(NewProjectDialog, BrowseStartsAtHomeWhenThereIsNoDesktopFolder)
+{
+    struct StartRecorder : platform::ScriptedPrompts {
+        QStringList starts;
+        std::optional<QString> folder(const QString& title, const QString& start) override
+        {
+            starts << start;
+            return ScriptedPrompts::folder(title, start);
+        }
+    } prompts;
+    ScratchFolder home;
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.str().c_str());
+    qputenv("XDG_CONFIG_HOME", (home.str() + "/.config").c_str());
+    CNewProjectDlg dialog;
+    Click(&dialog, 1001);
+    fs::create_directory(home.path() / "Desktop");
+    Click(&dialog, 1001);
+    qputenv("HOME", oldHome);
+    if (oldConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    ASSERT_EQ(prompts.starts.size(), 2);
+    EXPECT_EQ(fs::path(prompts.starts[0].toStdString()), home.path());
+    EXPECT_EQ(fs::path(prompts.starts[1].toStdString()), home.path() / "Desktop");
+}
+
 TEST(NewProjectDialog, OkRefusesWithTheMessageAndStays)
 {
     ScratchFolder folder;
