@@ -58,4 +58,15 @@ private:
     }
 };
 
+// Runs every registered benchmark through one Collector and hands it back for the ratio lines
+// (call benchmark::Shutdown() after printing them).
+inline Collector& RunAll(int& argc, char** argv)
+{
+    static Collector collector;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    std::printf("\n");
+    return collector;
+}
+
 }  // namespace benchratio

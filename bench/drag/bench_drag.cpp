@@ -113,11 +113,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     WriteBackground();
-    benchmark::Initialize(&argc, argv);
-    benchratio::Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-
-    std::printf("\n");
+    const benchratio::Collector& collector = benchratio::RunAll(argc, argv);
     collector.PrintRatio("one drag step, 200 controls", "BM_DragStep/200", "BM_DragStep/1", 1.5, 4);
     benchmark::Shutdown();
     return 0;

@@ -174,11 +174,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchratio::Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-
-    std::printf("\n");
+    const benchratio::Collector& collector = benchratio::RunAll(argc, argv);
     collector.PrintRatio("StretchImage 427x320 -> 1920x1080", "BM_StretchImage", "BM_PlainScaledDraw", 1.5, 0);
     collector.PrintRatio("BuildMaskRegions 1920x1080", "BM_BuildMaskRegions", "BM_PlainScanlinePass", 0, 30);
     collector.PrintRatio("ApplyMaskRegions one resize", "BM_ApplyMaskRegions", "BM_RescanShapeOnResize", 0, 1);

@@ -115,10 +115,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchratio::Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    std::printf("\n");
+    const benchratio::Collector& collector = benchratio::RunAll(argc, argv);
     collector.PrintRatio("create + paint the demo test window", "BM_CreateAndPaint", "BM_PlainBaseDraw");
     collector.PrintRatio("resize step (move, shape, repaint)", "BM_ResizeStep", "BM_PlainBaseDraw", 0, 5);
     benchmark::Shutdown();
