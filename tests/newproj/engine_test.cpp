@@ -160,6 +160,27 @@ TEST(CodePage, LinesAreConvertedFromAndBackToTheCodePage)
     EXPECT_EQ(Utf8ToUpper("\xC5\xA1\xC5\x93\xC5\xBE\xC3\xBF"), "\xC5\xA0\xC5\x92\xC5\xBD\xC5\xB8");
 }
 
+TEST(XmlValues, OnlyProjectFilesTakeXmlText)
+{
+    for (const char* d : {"Demo.vcproj", "Demo.VCPROJ", "sub/Zo\xC3\xAB.VcProj", ".vcproj"})
+        EXPECT_EQ(ValueFormFor(d), ValueForm::XmlText) << d;
+    for (const char* d : {"Demo.sln", "Demo.vcproj.bak", "vcproj", "Demovcproj", "Demo.rc", ""})
+        EXPECT_EQ(ValueFormFor(d), ValueForm::Verbatim) << d;
+}
+
+TEST(XmlValues, ValuesAreEscapedAndTemplateTextIsNot)
+{
+    CProjectGenerator generator = MakeGenerator();
+    // Markup characters, a letter of the code page, one beyond it, one beyond 16 bits, a bad byte.
+    generator.Symbols()["root"] = "a&b<c>\"d'e \xC3\xAB\xE2\x82\xAC\xE4\xB8\xAD\xF0\x9F\x98\x80\xFF.";
+    const std::string line = "<A N=\"$$root$$\" T='&amp; \xE9'/>\r\n";
+    EXPECT_EQ(generator.ExpandText(line, ValueForm::XmlText),
+              "<A N=\"a&amp;b&lt;c&gt;&quot;d&apos;e &#235;&#8364;&#20013;&#128512;&#65533;.\" T='&amp; \xE9'/>\r\n");
+    EXPECT_EQ(generator.ExpandText(line), "<A N=\"a&b<c>\"d'e \xEB\x80???.\" T='&amp; \xE9'/>\r\n");
+    EXPECT_EQ(generator.Substitute("$$root$$", ValueForm::XmlText), Utf8ToXmlText(generator.Symbols()["root"]));
+    EXPECT_EQ(Utf8ToXmlText("Demo_1 (x)"), "Demo_1 (x)");
+}
+
 TEST(Guids, RegistryFormAndDistinct)
 {
     CProjectGenerator generator = MakeGenerator();

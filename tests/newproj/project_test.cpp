@@ -1,6 +1,7 @@
 // Whole projects from the embedded template set: the files each choice gives, the build
 // settings of every version, the shipped skin, and the checks made before anything is created.
 
+#include "newproj/engine/code_page.h"
 #include "newproj/engine/new_project.h"
 #include "newproj/templates/resource_template_source.h"
 #include "test_support.h"
@@ -248,6 +249,45 @@ INSTANTIATE_TEST_SUITE_P(
                     "Tavrisk80d.lib", "Tavrisks80.lib", "Bin\\$(ProjectName)_D.exe", "Bin\\$(ProjectName).exe"},
         VersionCase{VcVersion::Vc90, "\xEF\xBB\xBF\r\nMicrosoft Visual Studio Solution File, Format Version 10.00\r\n", "9.00",
                     "Tavrisk90d.lib", "Tavrisks90.lib", "Bin\\$(ProjectName)_D.exe", "Bin\\$(ProjectName).exe"}));
+
+// Names the dialog accepts that are not plain XML text: the project file stays well-formed
+// (its declared encoding is not what the engine writes, so it must be ASCII throughout) and
+// reads back as the name.
+struct XmlNameCase {
+    VcVersion version;
+    const char* name;  // UTF-8
+};
+
+class VcprojNameTest : public ProjectTest, public testing::WithParamInterface<XmlNameCase> {};
+
+TEST_P(VcprojNameTest, ProjectFileReadsBackTheName)
+{
+    const XmlNameCase& k = GetParam();
+    NewProjectChoices c;
+    c.version = k.version;
+    const fs::path project = Generate(c, k.name);
+    const std::string vcproj = Text(project, std::string(k.name) + ".vcproj");
+    EXPECT_EQ(vcproj.rfind("<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n", 0), 0u);
+    EXPECT_TRUE(std::all_of(vcproj.begin(), vcproj.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; }));
+
+    std::string error;
+    std::map<std::string, std::string> root;
+    const auto configs = ReadConfigurations(vcproj, &error, &root);
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(root["Name"], k.name);
+    if (k.version != VcVersion::Vc71)
+        EXPECT_EQ(root["RootNamespace"], k.name);
+    EXPECT_EQ(configs.size(), 2u);
+    // Only the project file is escaped: the solution names it as any other text does.
+    EXPECT_NE(Text(project, std::string(k.name) + ".sln").find("\"" + Utf8ToAnsi(k.name) + ".vcproj\""), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, VcprojNameTest,
+    testing::Values(XmlNameCase{VcVersion::Vc71, "Zo\xC3\xAB"}, XmlNameCase{VcVersion::Vc80, "Zo\xC3\xAB"},
+                    XmlNameCase{VcVersion::Vc90, "Zo\xC3\xAB"}, XmlNameCase{VcVersion::Vc71, "A&B"},
+                    XmlNameCase{VcVersion::Vc80, "A&B"}, XmlNameCase{VcVersion::Vc90, "A&B"},
+                    XmlNameCase{VcVersion::Vc90, "O'Neil"}, XmlNameCase{VcVersion::Vc90, "\xE4\xB8\xAD\xF0\x9F\x98\x80"}));
 
 // Every version with every extra: no symbol or directive is left, every text keeps CR LF, and
 // the headers are guarded the way the version wants.

@@ -285,7 +285,16 @@ bool CProjectGenerator::ConditionsHold(const std::vector<TemplateCondition>& con
     return true;
 }
 
-std::string CProjectGenerator::Substitute(std::string_view line) const
+ValueForm ValueFormFor(std::string_view destination)
+{
+    constexpr std::string_view kXmlProject = ".VCPROJ";
+    if (destination.size() < kXmlProject.size())
+        return ValueForm::Verbatim;
+    return TemplateKey(destination.substr(destination.size() - kXmlProject.size())) == kXmlProject ? ValueForm::XmlText
+                                                                                                   : ValueForm::Verbatim;
+}
+
+std::string CProjectGenerator::Substitute(std::string_view line, ValueForm form) const
 {
     std::string out;
     out.reserve(line.size() + 32);
@@ -298,7 +307,11 @@ std::string CProjectGenerator::Substitute(std::string_view line) const
         if (close == std::string_view::npos)
             break;
         out.append(line.substr(pos, open - pos));
-        out.append(Lookup(std::string(line.substr(open + 2, close - open - 2))));
+        const std::string& value = Lookup(std::string(line.substr(open + 2, close - open - 2)));
+        if (form == ValueForm::XmlText)
+            out.append(Utf8ToXmlText(value));
+        else
+            out.append(value);
         pos = close + 2;  // the value just inserted is never scanned again
     }
     out.append(line.substr(pos));
@@ -362,7 +375,7 @@ int CProjectGenerator::ReadFileList(std::string_view bytes)
     return 0;
 }
 
-std::string CProjectGenerator::ExpandText(std::string_view bytes)
+std::string CProjectGenerator::ExpandText(std::string_view bytes, ValueForm form)
 {
     const std::size_t base = conditionStack_.size();
     std::size_t depth = 0;
@@ -386,7 +399,7 @@ std::string CProjectGenerator::ExpandText(std::string_view bytes)
             if (!ConditionsHold(conditionStack_))
                 continue;
         }
-        out += Utf8ToAnsi(Substitute(AnsiToUtf8(raw)));
+        out += Utf8ToAnsi(Substitute(AnsiToUtf8(raw), form));
     }
     // An unterminated block must not reach into the next template.
     conditionStack_.resize(base);
@@ -421,7 +434,7 @@ void CProjectGenerator::ProduceFile(const TemplateFileEntry& entry)
             skipped_.push_back(entry.destination);
             return;
         }
-        const std::string expanded = ExpandText(*copy);
+        const std::string expanded = ExpandText(*copy, ValueFormFor(entry.destination));
         out.write(expanded.data(), std::streamsize(expanded.size()));
     }
     out.close();

@@ -59,6 +59,16 @@ struct TemplateFileEntry {
 
 using SymbolDictionary = std::map<std::string, std::string>;
 
+// How substituted values are written into a produced file. Template text is never changed.
+enum class ValueForm {
+    Verbatim,
+    XmlText,  // escaped, for files read as XML whatever their declared encoding
+};
+
+// The form a destination's values take: XML text for the Visual C++ 2003-2008 project files
+// (".vcproj", in any case), verbatim otherwise.
+ValueForm ValueFormFor(std::string_view destination);
+
 // Per-line limit of the template reader; a longer line is read as several.
 constexpr std::size_t kTemplateLineLimit = 259;
 
@@ -96,9 +106,9 @@ public:
     // Pieces of the engine, public so that they can be tested on their own.
     static TemplateCondition ParseCondition(std::string_view trimmedLine);
     bool ConditionsHold(const std::vector<TemplateCondition>& conditions) const;
-    std::string Substitute(std::string_view line) const;
-    // Expands a text template (its bytes) into the returned bytes.
-    std::string ExpandText(std::string_view bytes);
+    std::string Substitute(std::string_view line, ValueForm form = ValueForm::Verbatim) const;
+    // Expands a text template (its bytes) into the returned bytes, values written in `form`.
+    std::string ExpandText(std::string_view bytes, ValueForm form = ValueForm::Verbatim);
     std::string NewGuid();  // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"
 
 private:

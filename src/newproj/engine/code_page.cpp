@@ -151,4 +151,31 @@ std::string Utf8CapitalizeFirst(std::string_view utf8)
     return out;
 }
 
+std::string Utf8ToXmlText(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t c = NextUtf8(utf8, i);
+        if (c == kInvalid)
+            c = 0xFFFD;
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        default:
+            if (c < 0x80) {
+                out += char(c);
+            } else {
+                out += "&#";
+                out += std::to_string(std::uint32_t(c));
+                out += ';';
+            }
+        }
+    }
+    return out;
+}
+
 }  // namespace newproj

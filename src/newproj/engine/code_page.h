@@ -19,4 +19,9 @@ std::string Utf8ToUpper(std::string_view utf8);
 // The first character in upper case, the rest unchanged.
 std::string Utf8CapitalizeFirst(std::string_view utf8);
 
+// XML text of the same characters, in ASCII only: the five markup characters as their entities
+// and every character beyond ASCII as "&#N;", so it reads the same under any declared encoding.
+// A malformed byte becomes U+FFFD.
+std::string Utf8ToXmlText(std::string_view utf8);
+
 }  // namespace newproj
