@@ -1,6 +1,7 @@
 #include "skin/reader.h"
 
 #include "skin/encodings.h"
+#include "skin/file_io.h"
 #include "skin/fields.h"
 
 #include <array>
@@ -313,13 +314,11 @@ bool IsAbsoluteSkinPath(std::u16string_view path)
 // Reads the whole regular file at `path` as UTF-16LE units; false when it cannot be read.
 bool ReadUnits(const std::filesystem::path& path, std::u16string& units)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        return false;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = OpenRegularFileForReading(path);
     if (!f)
         return false;
     std::u16string buffer;
+    std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (!ec)
         buffer.resize(std::size_t(size / 2));
@@ -349,10 +348,7 @@ bool ReadUnits(const std::filesystem::path& path, std::u16string& units)
 bool StartsWithByteOrderMark(const std::filesystem::path& path)
 {
     // Only a regular file is opened: a named pipe would wait for a writer that never comes.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        return false;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = OpenRegularFileForReading(path);
     if (!f)
         return false;
     unsigned char bom[2] = {0, 0};

@@ -1,6 +1,7 @@
 #include "skin/resource_header.h"
 
 #include "skin/encodings.h"
+#include "skin/file_io.h"
 #include "skin/paths.h"
 
 #include <charconv>
@@ -31,10 +32,7 @@ std::string_view TrimRight8(std::string_view s)
 
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        return false;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = OpenRegularFileForReading(path);
     if (!f)
         return false;
     char buf[1 << 14];

@@ -1,6 +1,7 @@
 #include "skin/writer.h"
 
 #include "skin/encodings.h"
+#include "skin/file_io.h"
 #include "skin/fields.h"
 #include "skin/paths.h"
 #include "skin/reader.h"
@@ -245,10 +246,7 @@ bool IsAbsoluteImagePath(std::u16string_view p)
 // an existing file nor a symbolic link planted there is followed or overwritten).
 bool CopyNewFile(const std::filesystem::path& from, const std::filesystem::path& to)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(from, ec))
-        return false;
-    std::FILE* in = std::fopen(from.c_str(), "rb");
+    std::FILE* in = OpenRegularFileForReading(from);
     if (!in)
         return false;
     std::FILE* out = std::fopen(to.c_str(), "wbx");
@@ -270,8 +268,10 @@ bool CopyNewFile(const std::filesystem::path& from, const std::filesystem::path&
     ok = ok && !std::ferror(in);
     ok = (std::fclose(out) == 0) && ok;
     std::fclose(in);
-    if (!ok)
+    if (!ok) {
+        std::error_code ec;
         std::filesystem::remove(to, ec);
+    }
     return ok;
 }
 
