@@ -9,7 +9,7 @@
 #include "editor/quillo_doc.h"
 #include "editor/tree_view.h"
 #include "editor/watch_view.h"
-#include "newproj/NewProjectDlg.h"
+#include "newproj/new_project_dlg.h"
 #include "newproj/templates/resource_template_source.h"
 #include "platform/font_color.h"
 #include "platform/profile.h"

@@ -1,6 +1,6 @@
 // The New Project dialog and command, driven through their controls with scripted prompts.
 
-#include "newproj/NewProjectDlg.h"
+#include "newproj/new_project_dlg.h"
 #include "newproj/templates/resource_template_source.h"
 #include "platform/prompts.h"
 #include "test_support.h"

@@ -1,7 +1,7 @@
 // The template engine on small templates: conditions, blocks, substitution, line limits, the
 // file list, and what Generate leaves on disk.
 
-#include "newproj/engine/ProjectGenerator.h"
+#include "newproj/engine/project_generator.h"
 #include "newproj/engine/code_page.h"
 #include "test_support.h"
 
@@ -321,7 +321,7 @@ TEST_F(GenerateTest, ProducesCopiesTextsAndDirectoriesAndLeavesNoTemporaryFiles)
         "missing.txt\tMissing.txt\n"
         "empty.txt\tEmpty.txt\n");
     ASSERT_EQ(generator->ReadFileList(list), 0);
-    EXPECT_EQ(generator->Generate(), 0);
+    EXPECT_FALSE(generator->Generate()) << "two files were skipped";
 
     EXPECT_TRUE(fs::is_directory(Project() / "res"));
     EXPECT_FALSE(fs::exists(Project() / "deep"));  // one level at a time
@@ -351,7 +351,7 @@ TEST_F(GenerateTest, ConditionsAreTestedWhenTheProjectIsGenerated)
     // Destinations are fixed when the list is read; conditions only when it is generated.
     generator->Symbols()["LATER"] = "1";
     generator->Symbols()["root"] = "Other";
-    generator->Generate();
+    EXPECT_TRUE(generator->Generate());
     EXPECT_EQ(FilesBelow(Project()), (std::set<std::string>{"Copy.txt"}));
     EXPECT_EQ(ReadFile(Project() / "Copy.txt"), "$$root$$\r\n");
 }
@@ -369,7 +369,7 @@ TEST_F(GenerateTest, NothingIsWrittenOutsideTheProjectFolder)
         "=a.txt\t" + (location_.path() / "absolute.txt").generic_string() + "\n"
         "=a.txt\tinside.txt\n");
     ASSERT_EQ(generator->ReadFileList(list), 0);
-    generator->Generate();
+    EXPECT_FALSE(generator->Generate());
     EXPECT_EQ(FilesBelow(location_.path()), (std::set<std::string>{"Demo/inside.txt"}));
     EXPECT_FALSE(fs::exists(location_.path() / "escaped"));
     EXPECT_EQ(generator->SkippedFiles().size(), 5u);

@@ -3,7 +3,7 @@
 
 #include "app/main_frame.h"
 #include "app/quillo_app.h"
-#include "newproj/engine/ProjectGenerator.h"
+#include "newproj/engine/project_generator.h"
 #include "platform/prompts.h"
 #include "test_support.h"
 

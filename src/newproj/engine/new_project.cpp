@@ -81,7 +81,7 @@ std::string GenerateProject(CProjectGenerator& generator, const NewProjectChoice
         return msg::kCantLoadList;
     if (generator.ReadFileList(*list) != 0)
         return msg::kCantParseList;
-    if (generator.Generate() != 0 || !generator.SkippedFiles().empty())
+    if (!generator.Generate())
         return msg::kGenerateFailed;
     return {};
 }

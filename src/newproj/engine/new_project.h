@@ -3,7 +3,7 @@
 // folder, the symbol dictionary and the run of the engine. The dialog and quillo-newproj share
 // it, so both refuse and produce exactly the same things.
 
-#include "ProjectGenerator.h"
+#include "project_generator.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 // The template set as the program carries it: Qt resources under ":/templates/".
 
-#include "newproj/engine/ProjectGenerator.h"
+#include "newproj/engine/project_generator.h"
 
 #include <QString>
 

@@ -95,8 +95,9 @@ public:
 
     // 0 on success, -1 when the temporary copy of the list cannot be made.
     int ReadFileList(std::string_view bytes);
-    // Produces every entry whose conditions hold; a file that cannot be made is skipped.
-    int Generate();
+    // Produces every entry whose conditions hold; a file that cannot be made is skipped and the
+    // rest still follow. True when nothing was skipped (SkippedFiles() names what was).
+    bool Generate();
 
     const std::vector<TemplateFileEntry>& FileList() const { return fileList_; }
     // Entries skipped by the last Generate because they could not be produced (or would have

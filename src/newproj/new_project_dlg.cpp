@@ -1,4 +1,4 @@
-#include "NewProjectDlg.h"
+#include "new_project_dlg.h"
 
 #include "platform/prompts.h"
 

@@ -1,4 +1,4 @@
-#include "ProjectGenerator.h"
+#include "project_generator.h"
 
 #include "code_page.h"
 
@@ -442,7 +442,7 @@ void CProjectGenerator::ProduceFile(const TemplateFileEntry& entry)
         skipped_.push_back(entry.destination);
 }
 
-int CProjectGenerator::Generate()
+bool CProjectGenerator::Generate()
 {
     skipped_.clear();
     for (const TemplateFileEntry& entry : fileList_) {
@@ -460,7 +460,7 @@ int CProjectGenerator::Generate()
         }
         ProduceFile(entry);
     }
-    return 0;
+    return skipped_.empty();
 }
 
 }  // namespace newproj
