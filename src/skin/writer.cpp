@@ -9,14 +9,18 @@
 
 #include <bit>
 #include <cstdio>
-#include <random>
 #include <unordered_set>
+
+#include <unistd.h>
 
 namespace skin {
 namespace {
 
 // Every line must reach the reader whole: key, '=', value and CR LF within kMaxLineUnits.
 constexpr std::size_t kMaxLineText = kMaxLineUnits - 2;
+
+// The skin file goes to the disk in pieces of about this many units while it is made.
+constexpr std::size_t kSinkPiece = 1u << 19;
 
 // The name an image is written under; blanks around it would be trimmed away on reading.
 std::u16string_view ImageFileName(std::u16string_view image) { return Trim(FileNameOf(image)); }
@@ -266,6 +270,8 @@ bool CopyNewFile(const std::filesystem::path& from, const std::filesystem::path&
         }
     }
     ok = ok && !std::ferror(in);
+    // On the disk before the folder is synced, as the skin file is.
+    ok = ok && std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0;
     ok = (std::fclose(out) == 0) && ok;
     std::fclose(in);
     if (!ok) {
@@ -275,9 +281,24 @@ bool CopyNewFile(const std::filesystem::path& from, const std::filesystem::path&
     return ok;
 }
 
-std::string_view BytesOf(const std::u16string& units)
+std::string_view BytesOf(std::u16string_view units)
 {
     return std::string_view(reinterpret_cast<const char*>(units.data()), units.size() * 2);
+}
+
+// The units as the file holds them (UTF-16LE). On a little-endian machine that is the memory
+// itself; elsewhere the bytes are swapped into a scratch buffer.
+std::string_view LittleEndianBytes(std::u16string_view units)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        return BytesOf(units);
+    } else {
+        static thread_local std::u16string swapped;
+        swapped.assign(units);
+        for (char16_t& c : swapped)
+            c = char16_t((c >> 8) | (c << 8));
+        return BytesOf(swapped);
+    }
 }
 
 }  // namespace
@@ -308,6 +329,25 @@ std::u16string SkinFileText(const SkinSnapshot& windows, const ImageCopier& copy
     for (const WindowSnapshot& w : windows)
         writer.Window(w);
     return out;
+}
+
+bool WriteSkinText(const SkinSnapshot& windows, const TextSink& sink, const ImageCopier& copyImage,
+                   SkinTextStats* stats)
+{
+    std::u16string out;
+    out.reserve(kSinkPiece + (64u << 10));
+    SkinTextWriter writer(out, copyImage, stats);
+    writer.Header();
+    for (const WindowSnapshot& w : windows) {
+        writer.Window(w);
+        // Between sections, so every piece holds whole lines.
+        if (out.size() >= kSinkPiece) {
+            if (!sink(out))
+                return false;
+            out.clear();
+        }
+    }
+    return out.empty() || sink(out);
 }
 
 std::string SkinFileBytes(const SkinSnapshot& windows, const ImageCopier& copyImage, SkinTextStats* stats)
@@ -342,46 +382,6 @@ std::u16string CopyImageToSkinFolder(std::u16string_view image, std::u16string_v
     return name;
 }
 
-bool WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes)
-{
-    std::error_code ec;
-    const bool exists = std::filesystem::symlink_status(target, ec).type() != std::filesystem::file_type::not_found;
-    if (exists) {
-        // A read-only or otherwise unwritable target fails as opening it for writing would.
-        std::FILE* probe = std::fopen(target.c_str(), "r+b");
-        if (!probe)
-            return false;
-        std::fclose(probe);
-    }
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    static std::mt19937_64 random{std::random_device{}()};
-    std::filesystem::path temp;
-    std::FILE* f = nullptr;
-    for (int attempt = 0; attempt < 16 && !f; ++attempt) {
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(random()));
-        temp = folder / ("." + target.filename().string() + suffix);
-        f = std::fopen(temp.c_str(), "wbx");
-    }
-    if (!f)
-        return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (ok && exists) {
-        const auto perms = std::filesystem::status(target, ec).permissions();
-        if (!ec)
-            std::filesystem::permissions(temp, perms, ec);
-    }
-    if (ok) {
-        std::filesystem::rename(temp, target, ec);
-        ok = !ec;
-    }
-    if (!ok)
-        std::filesystem::remove(temp, ec);
-    return ok;
-}
-
 WriteResult WriteSkinFile(std::u16string_view path, const SkinSnapshot& windows)
 {
     return WriteSkinFile(path, windows, SkinFolder());
@@ -389,25 +389,38 @@ WriteResult WriteSkinFile(std::u16string_view path, const SkinSnapshot& windows)
 
 WriteResult WriteSkinFile(std::u16string_view path, const SkinSnapshot& windows, std::u16string_view imageSourceFolder)
 {
+    if (path.empty())
+        return WriteResult::SkinFileFailed;
+    const std::filesystem::path target = ToFsPath(path);
+    FileReplacement skinFile(target);
+    if (!skinFile.Open())
+        return WriteResult::SkinFileFailed;
     // Images are copied only once the skin file itself is in place, each distinct one once
-    // (skins use the same few images on many controls).
-    // The views point into the snapshot's records, which outlive this call.
+    // (skins use the same few images on many controls). The views point into the snapshot's
+    // records, which outlive this call.
     std::vector<std::u16string_view> toCopy;
     std::unordered_set<std::u16string_view> seen;
-    std::u16string units = SkinFileText(windows, [&](std::u16string_view image) {
-        if (seen.insert(image).second)
-            toCopy.push_back(image);
-    });
-    if constexpr (std::endian::native == std::endian::big)
-        for (char16_t& c : units)
-            c = char16_t((c >> 8) | (c << 8));
-    if (path.empty() || !WriteFileReplacing(ToFsPath(path), BytesOf(units)))
+    const bool written = WriteSkinText(
+        windows, [&](std::u16string_view units) { return skinFile.Write(LittleEndianBytes(units)); },
+        [&](std::u16string_view image) {
+            if (seen.insert(image).second)
+                toCopy.push_back(image);
+        });
+    if (!written)
         return WriteResult::SkinFileFailed;
+
+    // Resource.h is complete too before either file replaces its target, so the two disagree
+    // for no longer than the two renames take.
+    const std::u16string header = ResourceHeaderPathIn(FolderOf(path));
+    FileReplacement headerFile(ToFsPath(header));
+    const bool headerReady = headerFile.Open() && headerFile.Write(ResourceHeaderText(windows));
+    if (!skinFile.Commit())
+        return WriteResult::SkinFileFailed;
+    const bool headerDone = headerReady && headerFile.Commit();
     for (std::u16string_view image : toCopy)
         CopyImageToSkinFolder(image, path, imageSourceFolder);
-
-    const std::u16string header = ResourceHeaderPathIn(FolderOf(path));
-    if (!WriteFileReplacing(ToFsPath(header), ResourceHeaderText(windows))) {
+    SyncFolder(target.has_parent_path() ? target.parent_path() : std::filesystem::path("."));
+    if (!headerDone) {
         ShowSkinMessage(u"Can't open or create the file " + header + u", or the file is read-only.");
         return WriteResult::HeaderFailed;
     }

@@ -3,6 +3,7 @@
 // tree order, each with its controls in tab order. The snapshot only points at the records, so
 // handing it over copies nothing.
 
+#include "skin/file_replace.h"
 #include "skin/records.h"
 #include "skin/skin_model.h"
 
@@ -42,9 +43,9 @@ enum class WriteResult {
     HeaderFailed,    // the skin file is written, Resource.h is not (the message has been shown)
 };
 
-// Writes the skin file at `path` and Resource.h beside it. Each file is written to a temporary
-// file in the target folder and renamed over the target, so a failed save never leaves a
-// truncated file and the old file survives. Images marked to be copied are copied into the
+// Writes the skin file at `path` and Resource.h beside it. Both are written in full (and put on
+// the disk) before either replaces its target (FileReplacement), so a failed or killed save
+// never leaves a truncated file or a temporary one, and the old files survive it. Images marked to be copied are copied into the
 // target folder (CopyImageToSkinFolder) with bare names looked up in `imageSourceFolder`
 // (by default SkinFolder(), where the skin's images are). When Resource.h cannot be written,
 // "Can't open or create the file %s, or the file is read-only." is shown.
@@ -62,6 +63,11 @@ struct SkinTextStats {
 using ImageCopier = std::function<void(std::u16string_view image)>;
 std::u16string SkinFileText(const SkinSnapshot& windows, const ImageCopier& copyImage = {},
                             SkinTextStats* stats = nullptr);
+// The same handed out in pieces of whole lines as it is made (false from `sink` stops it and
+// is returned), so a large skin is never held twice in memory.
+using TextSink = std::function<bool(std::u16string_view units)>;
+bool WriteSkinText(const SkinSnapshot& windows, const TextSink& sink, const ImageCopier& copyImage = {},
+                   SkinTextStats* stats = nullptr);
 // The same as raw UTF-16LE bytes, ready for the file.
 std::string SkinFileBytes(const SkinSnapshot& windows, const ImageCopier& copyImage = {},
                           SkinTextStats* stats = nullptr);
@@ -72,10 +78,5 @@ std::string SkinFileBytes(const SkinSnapshot& windows, const ImageCopier& copyIm
 // that folder. A bare `image` is looked up in `sourceFolder`.
 std::u16string CopyImageToSkinFolder(std::u16string_view image, std::u16string_view savePath,
                                      std::u16string_view sourceFolder);
-
-// Writes `bytes` to `target` through a temporary file in the same folder and a rename.
-// False when the target exists but is not writable, or anything fails (the target is then
-// untouched and no temporary file is left).
-bool WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes);
 
 }  // namespace skin

@@ -18,7 +18,11 @@ const SkinCommand kResave{
     "IN.ui OUT.ui",
     "Read IN and write it as OUT, with its Resource.h beside OUT.",
     "Controls are written in file order with the rectangles of their records. Images that the\n"
-    "writer copies are copied from IN's folder into OUT's folder when not already there.",
+    "writer copies are copied from IN's folder into OUT's folder when not already there.\n"
+    "OUT and its Resource.h are replaced only once both new files are complete and on the disk:\n"
+    "a failed or killed save leaves the old files whole and no temporary file behind. OUT keeps\n"
+    "its permissions. When OUT is a symbolic link, the link itself is replaced by the new file;\n"
+    "the file it pointed at is left as it was.",
     RunResave,
 };
 

@@ -1,0 +1,156 @@
+#include "skin/file_replace.h"
+#include "skin_test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace skin;
+using skintest::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::set<std::string> Listing(const fs::path& dir)
+{
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        names.insert(e.path().filename().string());
+    return names;
+}
+
+bool FolderTakesUnnamedFiles(const fs::path& dir)
+{
+#ifdef O_TMPFILE
+    const int fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+#else
+    (void)dir;
+    return false;
+#endif
+}
+
+// Runs each test once with unnamed files and once with named temporaries only.
+class FileReplacementTest : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { SetUnnamedFilesAllowed(GetParam()); }
+    void TearDown() override { SetUnnamedFilesAllowed(true); }
+    TempDir dir;
+};
+
+}  // namespace
+
+TEST_P(FileReplacementTest, ReplacesOrCreatesTheTargetAndLeavesNothingElse)
+{
+    skintest::WriteBytes(dir / "skin.ui", "old");
+    fs::permissions(dir / "skin.ui", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(WriteFileReplacing(dir / "skin.ui", "new content"));
+    EXPECT_EQ(skintest::ReadBytes(dir / "skin.ui"), "new content");
+    EXPECT_EQ(fs::status(dir / "skin.ui").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    ASSERT_TRUE(WriteFileReplacing(dir / "Resource.h", "fresh"));
+    EXPECT_EQ(skintest::ReadBytes(dir / "Resource.h"), "fresh");
+    EXPECT_EQ(Listing(dir.path()), (std::set<std::string>{"Resource.h", "skin.ui"}));
+}
+
+TEST_P(FileReplacementTest, AnUncommittedFileLeavesTheOldOneAndNoTrace)
+{
+    skintest::WriteBytes(dir / "skin.ui", "old");
+    {
+        FileReplacement file(dir / "skin.ui");
+        ASSERT_TRUE(file.Open());
+        ASSERT_TRUE(file.Write("half of the new"));
+        // While it is written, the new file has a name only when the folder cannot do without.
+        if (GetParam() && FolderTakesUnnamedFiles(dir.path()))
+            EXPECT_EQ(Listing(dir.path()), std::set<std::string>{"skin.ui"});
+        else
+            EXPECT_EQ(Listing(dir.path()).size(), 2u);
+    }
+    EXPECT_EQ(skintest::ReadBytes(dir / "skin.ui"), "old");
+    EXPECT_EQ(Listing(dir.path()), std::set<std::string>{"skin.ui"});
+}
+
+TEST_P(FileReplacementTest, ALinkIsReplacedAndWhatItPointedAtIsKept)
+{
+    fs::create_directory(dir / "elsewhere");
+    skintest::WriteBytes(dir / "elsewhere" / "real.ui", "linked");
+    fs::create_symlink(dir / "elsewhere" / "real.ui", dir / "skin.ui");
+    ASSERT_TRUE(WriteFileReplacing(dir / "skin.ui", "new"));
+    EXPECT_FALSE(fs::is_symlink(dir / "skin.ui"));
+    EXPECT_EQ(skintest::ReadBytes(dir / "skin.ui"), "new");
+    EXPECT_EQ(skintest::ReadBytes(dir / "elsewhere" / "real.ui"), "linked");
+}
+
+TEST_P(FileReplacementTest, RefusesTargetsItCannotReplace)
+{
+    fs::create_directory(dir / "folder.ui");
+    skintest::WriteBytes(dir / "locked.ui", "old");
+    fs::permissions(dir / "locked.ui", fs::perms::owner_read);
+    EXPECT_FALSE(WriteFileReplacing(dir / "folder.ui", "x"));
+    EXPECT_FALSE(WriteFileReplacing(dir / "missing" / "skin.ui", "x"));
+    EXPECT_FALSE(WriteFileReplacing(dir.path() / "", "x"));
+    if (::geteuid() != 0) {  // root may write a read-only file
+        EXPECT_FALSE(WriteFileReplacing(dir / "locked.ui", "x"));
+        EXPECT_EQ(skintest::ReadBytes(dir / "locked.ui"), "old");
+    }
+    EXPECT_EQ(Listing(dir.path()), (std::set<std::string>{"folder.ui", "locked.ui"}));
+}
+
+TEST_P(FileReplacementTest, RemovesOnlyTheStaleTemporariesOfItsOwnTarget)
+{
+    skintest::WriteBytes(dir / "outside", "keep");
+    const std::string stale[] = {".skin.ui.0123456789abcdef.tmp", ".skin.ui.ffffffffffffffff.tmp"};
+    for (const std::string& name : stale)
+        skintest::WriteBytes(dir / name, "debris");
+    const std::set<std::string> kept = {
+        ".skin.ui.0123456789ABCDEF.tmp",   // not our digits
+        ".skin.ui.0123456789abcde.tmp",    // one digit short
+        ".skin.ui.0123456789abcdef.tmp~",  // something else's name
+        "skin.ui.0123456789abcdef.tmp",    // no leading dot
+        ".other.ui.0123456789abcdef.tmp",  // another target's
+        ".skin.ui.aaaaaaaaaaaaaaaa.tmp",   // a folder
+        ".skin.ui.bbbbbbbbbbbbbbbb.tmp",   // a link (to "outside")
+    };
+    for (const std::string& name : kept)
+        if (name == ".skin.ui.aaaaaaaaaaaaaaaa.tmp")
+            fs::create_directory(dir / name);
+        else if (name == ".skin.ui.bbbbbbbbbbbbbbbb.tmp")
+            fs::create_symlink(dir / "outside", dir / name);
+        else
+            skintest::WriteBytes(dir / name, "not ours");
+    ASSERT_TRUE(WriteFileReplacing(dir / "skin.ui", "new"));
+    std::set<std::string> expected = kept;
+    expected.insert({"skin.ui", "outside"});
+    EXPECT_EQ(Listing(dir.path()), expected);
+    EXPECT_EQ(skintest::ReadBytes(dir / "outside"), "keep");
+}
+
+INSTANTIATE_TEST_SUITE_P(UnnamedAndNamed, FileReplacementTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("Unnamed") : std::string("NamedTemporary");
+                         });
+
+TEST(TemporaryNames, MatchOnlyTheExactPattern)
+{
+    struct Case {
+        std::string_view name, target;
+        bool match;
+    } cases[] = {
+        {".a.ui.0123456789abcdef.tmp", "a.ui", true},
+        {".a.ui.0123456789abcdef.tmp", "b.ui", false},
+        {".a.ui.0123456789abcdeg.tmp", "a.ui", false},
+        {".a.ui.0123456789abcdef.TMP", "a.ui", false},
+        {".a.ui.0123456789abcdef0.tmp", "a.ui", false},
+        {"..ui.0123456789abcdef.tmp", "", false},
+        {".Resource.h.00000000000000aa.tmp", "Resource.h", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsTemporaryNameOf(c.name, c.target), c.match) << c.name << " / " << c.target;
+}
