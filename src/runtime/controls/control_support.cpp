@@ -1,7 +1,7 @@
 #include "runtime/controls/control_support.h"
 
 #include "platform/font_color.h"
-#include "runtime/wnd/skm.h"
+#include "runtime/controls/skm.h"
 #include "skin/encodings.h"
 #include "skin/resource_header.h"
 

@@ -1,15 +1,13 @@
 #include "runtime/controls/placeholder.h"
 
-#include "runtime/controls/control_support.h"
-#include "runtime/draw/stretch.h"
-
 #include <QPainter>
 
 namespace runtime {
 
-CSkinPlaceholder::CSkinPlaceholder(skin::ControlKind kind, QWidget* parent) : QWidget(parent), kind_(kind)
+CSkinPlaceholder::CSkinPlaceholder(skin::ControlKind kind, QWidget* parent)
+    : SkinControl(parent), kind_(kind)
 {
-    SetWindowClass(this, "SkinPlaceholder");
+    InitSkin("SkinPlaceholder", 0);
     setProperty("controlKind", QString::fromLatin1(skin::KeywordOf(kind).data(),
                                                    qsizetype(skin::KeywordOf(kind).size())));
 }
@@ -23,14 +21,12 @@ void CSkinPlaceholder::SetImages(draw::ImagePtr normal, draw::ImagePtr disabled)
     update();
 }
 
-void CSkinPlaceholder::paintEvent(QPaintEvent*)
+void CSkinPlaceholder::DrawSkin(const DrawItemRecord& record)
 {
     const draw::Image* image = images_[isEnabled() ? 0 : 1].get();
     if (!image)
         image = images_[0].get();
-    const QPoint point = TranslatedResizingPoint(this);
-    QPainter p(this);
-    draw::DrawStretched(&p, width(), height(), image, point.x(), point.y(), 1, 1);
+    DrawBackground(*record.hDC, image);
 }
 
 QWidget* CreateSkinPlaceholder(const skin::ControlRecord& record, const CreateContext& ctx,
@@ -38,15 +34,12 @@ QWidget* CreateSkinPlaceholder(const skin::ControlRecord& record, const CreateCo
 {
     if (!ctx.parent)
         return nullptr;
-    auto* widget = new CSkinPlaceholder(kind, ctx.parent);
-    SetControlId(widget, ControlIdOf(record));
-    ApplyCommonStyle(widget, record, false);
+    auto* widget = MakeSkinControl<CSkinPlaceholder>(record, ctx, false, kind);
     widget->setFocusPolicy(Qt::NoFocus);
     // A kind that takes no window images (the HTML control) draws nothing, so the window's
     // base image shows through.
-    const QRect rect = RectOf(record.Rect);
-    widget->SetImages(draw::CutImage(ctx.images.normal, rect.x(), rect.y(), rect.width(), rect.height()),
-                      draw::CutImage(ctx.images.disabled, rect.x(), rect.y(), rect.width(), rect.height()));
+    auto cuts = CutAtRect(ctx, record);
+    widget->SetImages(std::move(cuts[0]), std::move(cuts[3]));
     return widget;
 }
 

@@ -3,14 +3,14 @@
 // rectangle showing the window's artwork under it, so that windows using the kind can be
 // tested today.
 
-#include "runtime/controls/control_factory.h"
+#include "runtime/controls/skin_control.h"
 #include "runtime/draw/image.h"
 
 #include <QWidget>
 
 namespace runtime {
 
-class CSkinPlaceholder : public QWidget {
+class CSkinPlaceholder : public SkinControl<QWidget> {
     Q_OBJECT
 public:
     CSkinPlaceholder(skin::ControlKind kind, QWidget* parent = nullptr);
@@ -20,7 +20,8 @@ public:
     void SetImages(draw::ImagePtr normal, draw::ImagePtr disabled);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    SkinPaintMode PaintModeNow() const override { return SkinPaintMode::Direct; }
+    void DrawSkin(const DrawItemRecord& record) override;
 
 private:
     skin::ControlKind kind_;

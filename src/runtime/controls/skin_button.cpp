@@ -1,18 +1,11 @@
 #include "runtime/controls/skin_button.h"
 
-#include "runtime/draw/offscreen_surface.h"
-
-#include <QPaintEvent>
-
-#include "runtime/controls/control_support.h"
 #include "runtime/draw/mask.h"
 #include "runtime/draw/skin_text.h"
-#include "runtime/draw/stretch.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace runtime {
@@ -26,29 +19,13 @@ ButtonState ChooseButtonState(bool enabled, bool leftButtonDown, bool pressed, b
     return hover ? kStateH : kStateN;
 }
 
-namespace {
-
-// The mouse message numbers of a button event: down, up, double click.
-int MouseMessage(Qt::MouseButton button, int leftMessage)
+CSkinButton::CSkinButton(ButtonKind kind, QWidget* parent) : SkinControl(parent), kind_(kind)
 {
-    switch (button) {
-    case Qt::RightButton: return leftMessage + (WM_RBUTTONDOWN - WM_LBUTTONDOWN);
-    case Qt::MiddleButton: return leftMessage + (WM_MBUTTONDOWN - WM_LBUTTONDOWN);
-    default: return leftMessage;
-    }
-}
-
-}  // namespace
-
-CSkinButton::CSkinButton(ButtonKind kind, QWidget* parent) : QAbstractButton(parent), kind_(kind)
-{
-    SetWindowClass(this, "Button");
+    InitSkin("Button", kSkinHover | kSkinPress | kSkinReportMouse);
+    SetDrawItemType(ODT_BUTTON);
     for (auto& set : colors_)
         set.fill(QColor(0, 0, 0));
     setCheckable(kind != ButtonKind::Push);
-    // Hover follows the mouse even with no button held.
-    setMouseTracking(true);
-    setAttribute(Qt::WA_Hover, false);
 }
 
 CSkinButton::~CSkinButton() = default;
@@ -97,7 +74,7 @@ void CSkinButton::SetToolTip(const QString& text) { setToolTip(text); }
 ButtonState CSkinButton::CurrentState() const
 {
     const bool leftDown = QGuiApplication::mouseButtons() & Qt::LeftButton;
-    return ChooseButtonState(isEnabled(), leftDown, pressed_, hover_);
+    return ChooseButtonState(isEnabled(), leftDown, IsPressed(), IsHovered());
 }
 
 void CSkinButton::DrawButton(const DrawItemRecord& record)
@@ -109,9 +86,7 @@ void CSkinButton::DrawButton(const DrawItemRecord& record)
     const int set = (isCheckable() && isChecked()) ? 1 : 0;
     const ButtonState s = CurrentState();
     const QRect client = record.rcItem;
-    const QPoint point = TranslatedResizingPoint(this);
-    draw::DrawStretched(p, client.width(), client.height(), images_[set][s].get(), point.x(),
-                        point.y(), 1, 1);
+    DrawBackground(*p, images_[set][s].get());
 
     p->save();
     p->setFont(fonts_[set][s] ? *fonts_[set][s] : font());
@@ -119,123 +94,6 @@ void CSkinButton::DrawButton(const DrawItemRecord& record)
     draw::LayoutSkinText(p, client, text(), multiline_, horModes_[set][s], offsetsX_[set][s],
                          verModes_[set][s], offsetsY_[set][s], draw::SkinTextKind::Button);
     p->restore();
-}
-
-void CSkinButton::paintEvent(QPaintEvent* event)
-{
-    // Where a state has no image the window's artwork shows through.
-    draw::OffscreenSurface surface(this, event->rect(), Qt::transparent);
-    {
-        QPainter& p = surface.painter();
-        DrawItemRecord record;
-        record.CtlType = ODT_BUTTON;
-        record.CtlID = ControlIdOf(this);
-        record.hwndItem = this;
-        record.hDC = &p;
-        record.rcItem = rect();
-        ISkinWindow* window = SkinWindowOf(this);
-        if (!window || !window->DrawChild(record.CtlID, record))
-            DrawButton(record);
-    }
-    // The mask (MaskBmp) clips the transfer to the button's shape.
-}
-
-bool CSkinButton::hitButton(const QPoint& pos) const
-{
-    const QRegion shape = mask();
-    return shape.isEmpty() ? rect().contains(pos) : shape.contains(pos);
-}
-
-void CSkinButton::ReportMouse(int message, QPoint pos)
-{
-    if (ISkinWindow* window = SkinWindowOf(this))
-        window->ChildMouse(ControlIdOf(this), message, pos);
-}
-
-void CSkinButton::mousePressEvent(QMouseEvent* event)
-{
-    const QPoint pos = event->position().toPoint();
-    ReportMouse(MouseMessage(event->button(), WM_LBUTTONDOWN), pos);
-    if (event->button() == Qt::LeftButton && hitButton(pos)) {
-        pressed_ = true;
-        hover_ = true;
-        repaint();
-    }
-    QAbstractButton::mousePressEvent(event);
-}
-
-void CSkinButton::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    ReportMouse(MouseMessage(event->button(), WM_LBUTTONDBLCLK), event->position().toPoint());
-    // A double click is a second press to the button.
-    if (event->button() == Qt::LeftButton && hitButton(event->position().toPoint())) {
-        pressed_ = true;
-        hover_ = true;
-        repaint();
-    }
-    QAbstractButton::mousePressEvent(event);
-}
-
-void CSkinButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    ReportMouse(MouseMessage(event->button(), WM_LBUTTONUP), event->position().toPoint());
-    if (event->button() == Qt::LeftButton) {
-        pressed_ = false;
-        hover_ = rect().contains(event->position().toPoint());
-    }
-    QAbstractButton::mouseReleaseEvent(event);
-    update();
-}
-
-void CSkinButton::mouseMoveEvent(QMouseEvent* event)
-{
-    const QPoint pos = event->position().toPoint();
-    ReportMouse(WM_MOUSEMOVE, pos);
-    if (pressed_) {
-        const bool inside = rect().contains(pos);
-        if (inside != hover_) {
-            hover_ = inside;
-            repaint();
-        }
-    } else if (!hover_) {
-        hover_ = true;
-        repaint();
-    }
-    QAbstractButton::mouseMoveEvent(event);
-}
-
-void CSkinButton::wheelEvent(QWheelEvent* event)
-{
-    ReportMouse(WM_MOUSEWHEEL, event->position().toPoint());
-    QAbstractButton::wheelEvent(event);
-}
-
-void CSkinButton::enterEvent(QEnterEvent* event)
-{
-    hover_ = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void CSkinButton::leaveEvent(QEvent* event)
-{
-    hover_ = false;
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
-void CSkinButton::focusOutEvent(QFocusEvent* event)
-{
-    pressed_ = false;
-    QAbstractButton::focusOutEvent(event);
-    update();
-}
-
-void CSkinButton::changeEvent(QEvent* event)
-{
-    QAbstractButton::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
-        update();
 }
 
 void CSkinButton::keyPressEvent(QKeyEvent* event)
@@ -314,16 +172,13 @@ CSkinButton* MakeButton(ButtonKind kind, const ButtonRecordBase& r, const Create
 {
     if (!ctx.parent)
         return nullptr;
-    auto* button = new CSkinButton(kind, ctx.parent);
-    SetControlId(button, ControlIdOf(r));
+    auto* button = MakeSkinControl<CSkinButton>(r, ctx, r.IsTabStop != 0, kind);
     button->setText(ToQString(r.Caption));
-    ApplyCommonStyle(button, r, r.IsTabStop != 0);
     button->SetMultiline(r.IsMultiline != 0);
 
-    const QRect rect = RectOf(r.Rect);
     button->SetImages(r.IsSpecifyImages
                           ? LoadNamedImages(ctx.skinFolder, r.BkN, r.BkH, r.BkS, r.BkD)
-                          : CutStateImages(ctx.images, rect));
+                          : CutAtRect(ctx, r));
     // The button's own shape is always cut by magenta, whatever the window's mask colour.
     draw::SetRegionFromMaskBitmap(button, ctx.skinFolder + ToQString(r.MaskBmp),
                                   skin::MakeColour(255, 0, 255));

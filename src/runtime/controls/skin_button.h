@@ -3,9 +3,8 @@
 // checking, keyboard and signals stay Qt's), painted wholly from per-state images, with no
 // check mark, no radio dot and no focus rectangle; checked buttons use a second set.
 
-#include "runtime/controls/control_factory.h"
+#include "runtime/controls/skin_control.h"
 #include "runtime/draw/image.h"
-#include "runtime/wnd/skm.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -25,7 +24,7 @@ ButtonState ChooseButtonState(bool enabled, bool leftButtonDown, bool pressed, b
 
 enum class ButtonKind { Push, Check, Radio };
 
-class CSkinButton : public QAbstractButton {
+class CSkinButton : public SkinControl<QAbstractButton> {
     Q_OBJECT
 public:
     template <class T> using PerState = std::array<T, 4>;
@@ -67,29 +66,16 @@ public:
 
     // The state the button would paint now.
     ButtonState CurrentState() const;
-    bool IsHovered() const { return hover_; }
-    bool IsPressed() const { return pressed_; }
 
     // Paints the button into the record's painter (its own off-screen surface).
     virtual void DrawButton(const DrawItemRecord& record);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    bool hitButton(const QPoint& pos) const override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void DrawSkin(const DrawItemRecord& record) override { DrawButton(record); }
+    bool hitButton(const QPoint& pos) const override { return InShape(this, pos); }
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void ReportMouse(int message, QPoint pos);
-
     ButtonKind kind_;
     // [0] unchecked, [1] checked
     std::array<Fonts, 2> fonts_;
@@ -97,8 +83,6 @@ private:
     std::array<PerState<int>, 2> offsetsX_{}, offsetsY_{};
     std::array<PerState<int>, 2> horModes_{}, verModes_{};
     std::array<PerState<draw::ImagePtr>, 2> images_;
-    bool hover_ = false;
-    bool pressed_ = false;
     bool multiline_ = false;
     bool defaultPush_ = false;
     QString tag_;

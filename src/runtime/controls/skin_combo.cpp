@@ -1,11 +1,6 @@
 #include "runtime/controls/skin_combo.h"
 
-#include "runtime/draw/offscreen_surface.h"
-
-#include <QPaintEvent>
-
 #include "runtime/controls/skin_edit.h"
-#include "runtime/draw/stretch.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,13 +12,13 @@
 
 namespace runtime {
 
-CSkinComboBox::CSkinComboBox(int comboStyle, QWidget* parent) : QComboBox(parent)
+CSkinComboBox::CSkinComboBox(int comboStyle, QWidget* parent) : SkinControl(parent)
 {
     // A style value outside the three is made a simple combo, as the system treats it.
     style_ = (comboStyle == skin::ComboStyle_Dropdown || comboStyle == skin::ComboStyle_DropList)
                  ? comboStyle
                  : skin::ComboStyle_Simple;
-    SetWindowClass(this, "ComboBox");
+    InitSkin("ComboBox", kSkinHover);
     if (style_ != skin::ComboStyle_DropList) {
         setEditable(true);
         edit_ = new CSkinEdit(this);
@@ -55,7 +50,7 @@ void CSkinComboBox::CutEditPartImages()
     for (int i = 0; i < 4; ++i)
         cuts[i] = draw::CutImage(images_[i].get(), at.x(), at.y(), w, h);
     edit_->SetImages(std::move(cuts));
-    edit_->SetOwnResizingPoint(TranslatedResizingPoint(this) - at);
+    edit_->SetOwnResizingPoint(ResizingPoint() - at);
 }
 
 void CSkinComboBox::SetFont(const QFont& font)
@@ -117,44 +112,35 @@ void CSkinComboBox::showPopup()
 
 int CSkinComboBox::CurrentImageState() const
 {
-    if (!hover_)
+    if (!IsHovered())
         return 0;
     return (QGuiApplication::mouseButtons() & Qt::LeftButton) ? 2 : 1;
 }
 
-void CSkinComboBox::DrawStateImage(QPainter& p)
+SkinPaintMode CSkinComboBox::PaintModeNow() const
 {
-    const QPoint point = TranslatedResizingPoint(this);
-    draw::DrawStretched(&p, width(), height(), images_[CurrentImageState()].get(), point.x(),
-                        point.y(), 1, 1);
+    switch (style_) {
+    case skin::ComboStyle_Simple: return SkinPaintMode::Standard;
+    case skin::ComboStyle_Dropdown: return SkinPaintMode::Direct;  // the edit part paints above
+    default: return SkinPaintMode::Surface;
+    }
 }
 
-void CSkinComboBox::paintEvent(QPaintEvent* event)
+void CSkinComboBox::DrawSkin(const DrawItemRecord& record)
 {
-    if (style_ == skin::ComboStyle_Simple) {
-        QComboBox::paintEvent(event);
+    QPainter& p = *record.hDC;
+    DrawBackground(p, images_[CurrentImageState()].get());
+    if (style_ != skin::ComboStyle_DropList)
         return;
-    }
-    if (style_ == skin::ComboStyle_Dropdown) {
-        // The edit part paints itself above.
-        QPainter p(this);
-        DrawStateImage(p);
-        return;
-    }
-    draw::OffscreenSurface surface(this, event->rect(), Qt::transparent);
-    {
-        QPainter& p = surface.painter();
-        DrawStateImage(p);
-        p.setFont(font());
-        p.setPen(QColor(0, 0, 0));
-        const QRect textRect = rect().adjusted(offsetX_, offsetY_, -buttonWidth_, -2);
-        p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, currentText());
-        if ((focusPolicy() & Qt::TabFocus) && hasFocus()) {
-            QStyleOptionFocusRect option;
-            option.initFrom(this);
-            option.rect = rect().adjusted(1, 1, -buttonWidth_, -2);
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
-        }
+    p.setFont(font());
+    p.setPen(QColor(0, 0, 0));
+    const QRect textRect = rect().adjusted(offsetX_, offsetY_, -buttonWidth_, -2);
+    p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, currentText());
+    if ((focusPolicy() & Qt::TabFocus) && hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(1, 1, -buttonWidth_, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
     }
 }
 
@@ -181,37 +167,9 @@ void CSkinComboBox::mousePressEvent(QMouseEvent* event)
     if (edit_ && event->button() == Qt::LeftButton &&
         event->position().x() >= width() - buttonWidth_) {
         showPopup();
-        update();
         return;
     }
     QComboBox::mousePressEvent(event);
-    update();
-}
-
-void CSkinComboBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    QComboBox::mouseReleaseEvent(event);
-    update();
-}
-
-void CSkinComboBox::enterEvent(QEnterEvent* event)
-{
-    hover_ = true;
-    update();
-    QComboBox::enterEvent(event);
-}
-
-void CSkinComboBox::leaveEvent(QEvent* event)
-{
-    hover_ = false;
-    update();
-    QComboBox::leaveEvent(event);
-}
-
-void CSkinComboBox::focusOutEvent(QFocusEvent* event)
-{
-    QComboBox::focusOutEvent(event);
-    update();
 }
 
 QWidget* CreateSkinComboBox(const skin::ControlRecord& record, const CreateContext& ctx)
@@ -219,10 +177,8 @@ QWidget* CreateSkinComboBox(const skin::ControlRecord& record, const CreateConte
     if (!ctx.parent)
         return nullptr;
     const auto& r = static_cast<const skin::ComboBoxRecord&>(record);
-    auto* combo = new CSkinComboBox(r.ComboStyle, ctx.parent);
-    SetControlId(combo, ControlIdOf(r));
     // The closed combo is its designed rectangle; the list drops below it.
-    ApplyCommonStyle(combo, r, r.IsTabStop != 0);
+    auto* combo = MakeSkinControl<CSkinComboBox>(r, ctx, r.IsTabStop != 0, r.ComboStyle);
     combo->SetDropListHeight(DecimalValue(r.DropListHeight));
     const Qt::ScrollBarPolicy bar = !r.IsVScroll          ? Qt::ScrollBarAlwaysOff
                                     : r.IsDisableNoScroll ? Qt::ScrollBarAlwaysOn

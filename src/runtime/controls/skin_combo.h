@@ -4,8 +4,7 @@
 // a drop-down paints its image under a CSkinEdit edit part; a simple combo keeps the
 // standard painting.
 
-#include "runtime/controls/control_factory.h"
-#include "runtime/controls/control_support.h"
+#include "runtime/controls/skin_control.h"
 #include "runtime/draw/image.h"
 
 #include <QComboBox>
@@ -16,7 +15,7 @@ namespace runtime {
 
 class CSkinEdit;
 
-class CSkinComboBox : public QComboBox {
+class CSkinComboBox : public SkinControl<QComboBox> {
     Q_OBJECT
 public:
     CSkinComboBox(int comboStyle, QWidget* parent = nullptr);
@@ -40,25 +39,21 @@ public:
     const draw::Image* Image(int state) const { return images_[state].get(); }
     CSkinEdit* EditPart() const { return edit_; }
     int ButtonWidth() const { return buttonWidth_; }
-    bool IsHovered() const { return hover_; }
     // The state image the combo paints now: 0 N, 1 H, 2 S.
     int CurrentImageState() const;
 
     void showPopup() override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    // A simple combo keeps the standard painting; a drop-down paints under its edit part.
+    SkinPaintMode PaintModeNow() const override;
+    void DrawSkin(const DrawItemRecord& record) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void LayoutEditPart();
     void CutEditPartImages();
-    void DrawStateImage(QPainter& p);
 
     int style_;
     std::array<draw::ImagePtr, 4> images_;
@@ -67,7 +62,6 @@ private:
     int offsetY_ = 0;
     int buttonWidth_ = 16;
     int dropListHeight_ = 0;
-    bool hover_ = false;
     bool sorted_ = false;
     TextCase textCase_ = TextCase::Unchanged;
     QString tag_;

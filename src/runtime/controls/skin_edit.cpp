@@ -8,9 +8,9 @@ namespace runtime {
 
 // ---- CSkinEdit ----
 
-CSkinEdit::CSkinEdit(QWidget* parent) : QLineEdit(parent)
+CSkinEdit::CSkinEdit(QWidget* parent) : SkinControl(parent)
 {
-    SetWindowClass(this, "Edit");
+    InitSkin("Edit", 0);
     connect(this, &QLineEdit::textEdited, this, &CSkinEdit::OnTextEdited);
 }
 
@@ -59,7 +59,7 @@ void CSkinEdit::SetTextCase(TextCase textCase)
 
 QPoint CSkinEdit::ResizingPoint() const
 {
-    return state_.useParentResizingPoint ? TranslatedResizingPoint(this) : state_.ownResizingPoint;
+    return state_.useParentResizingPoint ? SkinControl::ResizingPoint() : state_.ownResizingPoint;
 }
 
 void CSkinEdit::OnTextEdited(const QString& typed)
@@ -74,9 +74,9 @@ void CSkinEdit::OnTextEdited(const QString& typed)
 
 // ---- CSkinMultiLineEdit ----
 
-CSkinMultiLineEdit::CSkinMultiLineEdit(QWidget* parent) : QPlainTextEdit(parent)
+CSkinMultiLineEdit::CSkinMultiLineEdit(QWidget* parent) : SkinControl(parent)
 {
-    SetWindowClass(this, "Edit");
+    InitSkin("Edit", 0);
     // Tab moves the focus on, as in a dialog.
     setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
@@ -161,9 +161,7 @@ Qt::Alignment EditAlignment(int mode)
 
 QWidget* CreateSingleLine(const skin::EditRecord& r, const CreateContext& ctx)
 {
-    auto* edit = new CSkinEdit(ctx.parent);
-    SetControlId(edit, ControlIdOf(r));
-    ApplyCommonStyle(edit, r, r.IsTabStop != 0);
+    auto* edit = MakeSkinControl<CSkinEdit>(r, ctx, r.IsTabStop != 0);
     edit->setAlignment(EditAlignment(r.HorAligMode) | Qt::AlignVCenter);
     if (r.IsPassword)
         edit->setEchoMode(QLineEdit::Password);
@@ -173,16 +171,14 @@ QWidget* CreateSingleLine(const skin::EditRecord& r, const CreateContext& ctx)
     edit->SetTextCase(CaseOf(r.IsUpperCase, r.IsLowerCase));
     edit->SetFont(FontOf(r.FontN));
     edit->SetTextOffsets(DecimalValue(r.HorAlig), DecimalValue(r.VerAlig));
-    edit->SetImages(CutStateImages(ctx.images, RectOf(r.Rect)));
+    edit->SetImages(CutAtRect(ctx, r));
     edit->SetTag(ToQString(r.Tag));
     return edit;
 }
 
 QWidget* CreateMultiLine(const skin::EditRecord& r, const CreateContext& ctx)
 {
-    auto* edit = new CSkinMultiLineEdit(ctx.parent);
-    SetControlId(edit, ControlIdOf(r));
-    ApplyCommonStyle(edit, r, r.IsTabStop != 0);
+    auto* edit = MakeSkinControl<CSkinMultiLineEdit>(r, ctx, r.IsTabStop != 0);
     edit->setHorizontalScrollBarPolicy(r.IsHScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     edit->setVerticalScrollBarPolicy(r.IsVScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     // A multi-line edit without horizontal auto-scroll wraps its lines at the edge.
@@ -199,7 +195,7 @@ QWidget* CreateMultiLine(const skin::EditRecord& r, const CreateContext& ctx)
     edit->SetRightAligned(align == Qt::AlignRight);
     edit->SetFont(FontOf(r.FontN));
     edit->SetTextOffsets(DecimalValue(r.HorAlig), DecimalValue(r.VerAlig));
-    edit->SetImages(CutStateImages(ctx.images, RectOf(r.Rect)));
+    edit->SetImages(CutAtRect(ctx, r));
     edit->SetTag(ToQString(r.Tag));
     return edit;
 }

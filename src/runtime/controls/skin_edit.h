@@ -4,8 +4,7 @@
 // and alignment; the state images are kept for the controls that reuse the edit (the combo
 // box's edit part, the IP address fields).
 
-#include "runtime/controls/control_factory.h"
-#include "runtime/controls/control_support.h"
+#include "runtime/controls/skin_control.h"
 #include "runtime/draw/image.h"
 
 #include <QColor>
@@ -31,7 +30,7 @@ struct SkinEditState {
 };
 
 // A single-line edit.
-class CSkinEdit : public QLineEdit {
+class CSkinEdit : public SkinControl<QLineEdit> {
     Q_OBJECT
 public:
     explicit CSkinEdit(QWidget* parent = nullptr);
@@ -50,7 +49,10 @@ public:
 
     const SkinEditState& State() const { return state_; }
     // The resizing point the edit stretches its images around, in its own coordinates.
-    QPoint ResizingPoint() const;
+    QPoint ResizingPoint() const override;
+
+protected:
+    SkinPaintMode PaintModeNow() const override { return SkinPaintMode::Standard; }
 
 private:
     void OnTextEdited(const QString& text);
@@ -60,7 +62,7 @@ private:
 };
 
 // A multi-line edit: the same record, the formatting rectangle moved by the offsets.
-class CSkinMultiLineEdit : public QPlainTextEdit {
+class CSkinMultiLineEdit : public SkinControl<QPlainTextEdit> {
     Q_OBJECT
 public:
     explicit CSkinMultiLineEdit(QWidget* parent = nullptr);
@@ -77,6 +79,7 @@ public:
     const SkinEditState& State() const { return state_; }
 
 protected:
+    SkinPaintMode PaintModeNow() const override { return SkinPaintMode::Standard; }
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

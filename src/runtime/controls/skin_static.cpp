@@ -1,20 +1,14 @@
 #include "runtime/controls/skin_static.h"
 
-#include "runtime/draw/offscreen_surface.h"
-
-#include <QPaintEvent>
-
-#include "runtime/controls/control_support.h"
 #include "runtime/draw/skin_text.h"
-#include "runtime/draw/stretch.h"
 
 #include <QPainter>
 
 namespace runtime {
 
-CSkinStatic::CSkinStatic(QWidget* parent) : QLabel(parent)
+CSkinStatic::CSkinStatic(QWidget* parent) : SkinControl(parent)
 {
-    SetWindowClass(this, "Static");
+    InitSkin("Static", 0);
     // The standard painting of a static: text at the top left, words wrapped, no frame.
     setFrameShape(QFrame::NoFrame);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -71,23 +65,20 @@ void CSkinStatic::SetImages(draw::ImagePtr normal, draw::ImagePtr disabled)
 
 void CSkinStatic::SetToolTip(const QString& text) { setToolTip(text); }
 
-void CSkinStatic::paintEvent(QPaintEvent* event)
+SkinPaintMode CSkinStatic::PaintModeNow() const
 {
-    if (!images_[0]) {
-        QLabel::paintEvent(event);
-        return;
-    }
+    return images_[0] ? SkinPaintMode::Surface : SkinPaintMode::Standard;
+}
+
+void CSkinStatic::DrawSkin(const DrawItemRecord& record)
+{
+    QPainter& p = *record.hDC;
     const int s = isEnabled() ? 0 : 1;
-    draw::OffscreenSurface surface(this, event->rect(), Qt::transparent);
-    {
-        QPainter& p = surface.painter();
-        const QPoint point = TranslatedResizingPoint(this);
-        draw::DrawStretched(&p, width(), height(), images_[s].get(), point.x(), point.y(), 1, 1);
-        p.setFont(fonts_[s] ? *fonts_[s] : font());
-        p.setPen(colors_[s]);
-        draw::LayoutSkinText(&p, rect(), text(), !noWrap_, horMode_[s], offsetX_[s], verMode_[s],
-                             offsetY_[s], draw::SkinTextKind::Static);
-    }
+    DrawBackground(p, images_[s].get());
+    p.setFont(fonts_[s] ? *fonts_[s] : font());
+    p.setPen(colors_[s]);
+    draw::LayoutSkinText(&p, rect(), text(), !noWrap_, horMode_[s], offsetX_[s], verMode_[s],
+                         offsetY_[s], draw::SkinTextKind::Static);
 }
 
 QWidget* CreateSkinStatic(const skin::ControlRecord& record, const CreateContext& ctx)
@@ -95,11 +86,9 @@ QWidget* CreateSkinStatic(const skin::ControlRecord& record, const CreateContext
     if (!ctx.parent)
         return nullptr;
     const auto& r = static_cast<const skin::StaticRecord&>(record);
-    auto* label = new CSkinStatic(ctx.parent);
-    SetControlId(label, ControlIdOf(r));
-    label->setText(ToQString(r.Caption));
     // A static is never a tab stop.
-    ApplyCommonStyle(label, r, false);
+    auto* label = MakeSkinControl<CSkinStatic>(r, ctx, false);
+    label->setText(ToQString(r.Caption));
     label->setFocusPolicy(Qt::NoFocus);
 
     label->SetHorAlignModes(r.HorAlignMode, r.HorAlignMode);
@@ -112,9 +101,8 @@ QWidget* CreateSkinStatic(const skin::ControlRecord& record, const CreateContext
     label->SetFonts(FontOf(r.FontN), FontOf(r.IsDSameNFont ? r.FontN : r.FontD));
     label->SetTextColors(ColorOf(r.ColorN), ColorOf(r.IsDSameNColor ? r.ColorN : r.ColorD));
 
-    const QRect rect = RectOf(r.Rect);
-    label->SetImages(draw::CutImage(ctx.images.normal, rect.x(), rect.y(), rect.width(), rect.height()),
-                     draw::CutImage(ctx.images.disabled, rect.x(), rect.y(), rect.width(), rect.height()));
+    auto cuts = CutAtRect(ctx, r);
+    label->SetImages(std::move(cuts[0]), std::move(cuts[3]));
     return label;
 }
 

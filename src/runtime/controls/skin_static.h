@@ -3,7 +3,7 @@
 // resizing point, with its text laid out over it; the standard label painting when the
 // window has no normal image.
 
-#include "runtime/controls/control_factory.h"
+#include "runtime/controls/skin_control.h"
 #include "runtime/draw/image.h"
 
 #include <QColor>
@@ -14,7 +14,7 @@
 
 namespace runtime {
 
-class CSkinStatic : public QLabel {
+class CSkinStatic : public SkinControl<QLabel> {
     Q_OBJECT
 public:
     explicit CSkinStatic(QWidget* parent = nullptr);
@@ -36,7 +36,9 @@ public:
     bool NoWrap() const { return noWrap_; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    // Without a normal image the standard label painting.
+    SkinPaintMode PaintModeNow() const override;
+    void DrawSkin(const DrawItemRecord& record) override;
 
 private:
     int offsetX_[2] = {0, 0};

@@ -8,7 +8,7 @@
 #include "runtime/draw/image.h"
 #include "runtime/draw/mask.h"
 #include "runtime/wnd/border_zone.h"
-#include "runtime/wnd/skm.h"
+#include "runtime/controls/skm.h"
 #include "skin/records.h"
 
 #include <QPointer>

@@ -14,6 +14,7 @@ namespace runtime {
 constexpr int WM_USER = 0x0400;
 
 constexpr int SKM_GETRESIZINGPOINT = WM_USER + 105;      // 0x469
+constexpr int SKM_SETSTRETCHMODE = WM_USER + 106;        // 0x46A, a call on the control
 constexpr int SKM_CROSSESRESIZINGPOINT = WM_USER + 111;  // 0x46F
 constexpr int SKM_CANMOVECHILD = WM_USER + 112;          // 0x470
 constexpr int SKM_CHILDMOUSE = WM_USER + 116;            // 0x474
