@@ -3,8 +3,6 @@
 #include "pixels.h"
 
 #include "skin/records.h"
-#include "skin/resource_header.h"
-#include "skin/writer.h"
 
 #include <array>
 #include <vector>
@@ -22,13 +20,6 @@ const QRect kPanel{QPoint(12, 40), QPoint(W - 13, kStatusTop - 13)};
 
 const QRgb kEdge = qRgb(44, 62, 92);
 const QRgb kBody = qRgb(236, 240, 245);
-
-bool Inside(int x, int y) { return InsideRounded(x, y, W, H, kCornerRadius); }
-
-bool IsEdge(int x, int y)
-{
-    return Inside(x, y) && (!Inside(x - 1, y) || !Inside(x + 1, y) || !Inside(x, y - 1) || !Inside(x, y + 1));
-}
 
 // The window's fill before any decoration: a glossy title band, the body, the status strip.
 QRgb BaseColour(int y)
@@ -48,26 +39,6 @@ QRgb BaseColour(int y)
     if (y == kStatusTop + 1)
         return qRgb(250, 251, 253);
     return Mix(qRgb(232, 236, 242), qRgb(216, 222, 231), y - kStatusTop - 2, H - kStatusTop - 3);
-}
-
-void DrawFrame(Pixels& p)
-{
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            if (!Inside(x, y))
-                continue;  // stays magenta: the mask colour cuts the rounded corners
-            if (IsEdge(x, y)) {
-                p.set(x, y, kEdge);
-                continue;
-            }
-            QRgb c = BaseColour(y);
-            // A one-pixel inner ring: lit from the top left, shaded towards the bottom right.
-            if (IsEdge(x - 1, y) || IsEdge(x, y - 1))
-                c = Mix(c, qRgb(255, 255, 255), 60, 100);
-            else if (IsEdge(x + 1, y) || IsEdge(x, y + 1))
-                c = Mix(c, kEdge, 18, 100);
-            p.set(x, y, c);
-        }
 }
 
 void DrawTitleArea(Pixels& p)
@@ -95,23 +66,6 @@ void DrawPanel(Pixels& p, ArtState state)
     const QRgb shade = Mix(fill, border, 30, 100);
     p.hline(kPanel.left() + 1, kPanel.right() - 1, kPanel.top() + 1, shade);
     p.vline(kPanel.left() + 1, kPanel.top() + 1, kPanel.bottom() - 1, shade);
-}
-
-void DrawSizeGrip(Pixels& p)
-{
-    const QRgb dark = qRgb(146, 156, 172), light = qRgb(255, 255, 255);
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; i + j < 3; ++j) {
-            const int x = W - 8 - 4 * i, y = H - 8 - 4 * j;
-            p.set(x + 1, y + 1, light);
-            p.set(x + 2, y + 1, light);
-            p.set(x + 1, y + 2, light);
-            p.set(x + 2, y + 2, light);
-            p.set(x, y, dark);
-            p.set(x + 1, y, dark);
-            p.set(x, y + 1, dark);
-            p.set(x + 1, y + 1, dark);
-        }
 }
 
 enum class Glyph { Minimise, Maximise, Restore, Close };
@@ -224,10 +178,10 @@ void DrawCaptionButton(Pixels& p, const QRect& r, Glyph glyph, ArtState state, b
 QImage DemoWindowImage(ArtState state, bool restoreGlyph)
 {
     Pixels p(W, H, kMagenta);
-    DrawFrame(p);
+    RoundedWindow(p, kCornerRadius, kEdge, BaseColour);  // outside stays magenta: the mask colour
     DrawTitleArea(p);
     DrawPanel(p, state);
-    DrawSizeGrip(p);
+    SizeGrip(p);
     DrawCaptionButton(p, kMinButton, Glyph::Minimise, state, true, false);
     DrawCaptionButton(p, kMaxButton, restoreGlyph ? Glyph::Restore : Glyph::Maximise, state, false, true);
     DrawCaptionButton(p, kCloseButton, Glyph::Close, state, true, true);
@@ -240,8 +194,6 @@ struct DemoControl {
     skin::ControlKind kind;
     std::unique_ptr<skin::ControlRecord> record;
 };
-
-skin::SkinRect SkinRectOf(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
 
 std::vector<DemoControl> DemoControls()
 {
@@ -310,27 +262,16 @@ skin::WindowRecord DemoWindow()
     return w;
 }
 
-// Through the skin core's own writer, so the demo is exactly what saving it in Quillo gives.
-skin::SkinSnapshot SnapshotOf(const skin::WindowRecord& w)
-{
-    skin::WindowSnapshot window{&w, {}};
-    for (const skin::ControlEntry& e : w.controls)
-        window.controls.push_back({e.kind, e.record.get(), e.record->Rect});
-    return {window};
-}
-
 }  // namespace
 
 QByteArray DemoSkinText()
 {
-    const skin::WindowRecord w = DemoWindow();
-    return QByteArray::fromStdString(skin::SkinFileBytes(SnapshotOf(w)));
+    return SkinFileOf(DemoWindow());
 }
 
 QByteArray DemoResourceHeader()
 {
-    const skin::WindowRecord w = DemoWindow();
-    return QByteArray::fromStdString(skin::ResourceHeaderText(SnapshotOf(w)));
+    return ResourceHeaderOf(DemoWindow());
 }
 
 FileSet DemoSkinFiles()

@@ -1,5 +1,8 @@
 #include "generated.h"
 
+#include "skin/resource_header.h"
+#include "skin/writer.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QSaveFile>
@@ -23,6 +26,28 @@ QByteArray EncodePng(const QImage& image)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+skin::SkinRect SkinRectOf(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
+
+namespace {
+skin::SkinSnapshot SnapshotOf(const skin::WindowRecord& w)
+{
+    skin::WindowSnapshot window{&w, {}};
+    for (const skin::ControlEntry& e : w.controls)
+        window.controls.push_back({e.kind, e.record.get(), e.record->Rect});
+    return {window};
+}
+}  // namespace
+
+QByteArray SkinFileOf(const skin::WindowRecord& window)
+{
+    return QByteArray::fromStdString(skin::SkinFileBytes(SnapshotOf(window)));
+}
+
+QByteArray ResourceHeaderOf(const skin::WindowRecord& window)
+{
+    return QByteArray::fromStdString(skin::ResourceHeaderText(SnapshotOf(window)));
 }
 
 bool WriteFiles(const QString& folder, const FileSet& files, QString* error)

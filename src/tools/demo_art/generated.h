@@ -2,8 +2,11 @@
 // The files the artwork generator produces, held in memory so that the command writes them and
 // the tests compare them with the committed copies through the same code.
 
+#include "skin/records.h"
+
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <vector>
@@ -20,6 +23,13 @@ using FileSet = std::vector<GeneratedFile>;
 QByteArray EncodeBmp24(const QImage& image);
 // PNG, keeping an alpha channel when the image has one.
 QByteArray EncodePng(const QImage& image);
+
+// A QRect (inclusive) as the skin file's rectangle (right and bottom exclusive).
+skin::SkinRect SkinRectOf(const QRect& r);
+// The skin file and Resource.h of one window, through the skin core's own writer, so a shipped
+// skin is exactly what saving it in Quillo gives.
+QByteArray SkinFileOf(const skin::WindowRecord& window);
+QByteArray ResourceHeaderOf(const skin::WindowRecord& window);
 
 // Writes every file into `folder` (created when missing). Returns false and sets `error` on the
 // first file that cannot be written.

@@ -1,7 +1,9 @@
-// quillo-demo-art: draws the artwork Quillo ships (the demo skin, the controls bar strips, the
-// toolbar and application icons) so that every committed picture can be regenerated exactly.
+// quillo-demo-art: draws the artwork Quillo ships (the demo and gallery skins, the controls bar
+// strips, the toolbar and application icons) so that every committed picture can be regenerated
+// exactly.
 
 #include "demo_skin.h"
+#include "gallery_skin.h"
 #include "generated.h"
 #include "tool_art.h"
 
@@ -18,9 +20,10 @@ void Usage(std::FILE* to)
 {
     std::fputs("usage: quillo-demo-art DEMO_FOLDER          the demo skin (Demo.ui, Resource.h, bitmaps)\n"
                "       quillo-demo-art --demo DEMO_FOLDER   the same\n"
+               "       quillo-demo-art --gallery FOLDER     the gallery skin (Gallery.ui, Resource.h, bitmaps)\n"
                "       quillo-demo-art --tools FOLDER       the controls bar strips and toolbar icons\n"
                "       quillo-demo-art --app FOLDER         the application icon\n"
-               "       quillo-demo-art --all RESOURCES      all three, into RESOURCES/demo, /tools and /app\n"
+               "       quillo-demo-art --all RESOURCES      all of them, into RESOURCES/demo, /gallery, /tools and /app\n"
                "       quillo-demo-art --preview FOLDER     enlarged PNG sheets of everything, for looking at\n",
                to);
 }
@@ -62,13 +65,17 @@ int Preview(const QString& folder)
         for (const demoart::GeneratedFile& f : set)
             if (f.name.endsWith(".png"))
                 icons.push_back(QImage::fromData(f.bytes));
-    std::vector<QImage> demo;
+    std::vector<QImage> demo, gallery;
     for (const demoart::GeneratedFile& f : demoart::DemoSkinFiles())
         if (f.name.endsWith(".bmp"))
             demo.push_back(QImage::fromData(f.bytes));
+    for (const demoart::GeneratedFile& f : demoart::GallerySkinFiles())
+        if (f.name.endsWith(".bmp"))
+            gallery.push_back(QImage::fromData(f.bytes));
     QDir().mkpath(folder);
     const bool ok = sheet(strips, 4).save(folder + "/tools.png") && sheet(icons, 6).save(folder + "/icons.png") &&
-                    sheet(demo, 1).save(folder + "/demo.png");
+                    sheet(demo, 1).save(folder + "/demo.png") &&
+                    sheet(gallery, 1).save(folder + "/gallery.png");
     if (!ok)
         std::fprintf(stderr, "quillo-demo-art: cannot write the previews into %s\n", qPrintable(folder));
     return ok ? 0 : 1;
@@ -89,6 +96,8 @@ int main(int argc, char** argv)
         const QString folder = QString::fromLocal8Bit(argv[2]);
         if (!std::strcmp(argv[1], "--demo"))
             return Write(folder, DemoSkinFiles());
+        if (!std::strcmp(argv[1], "--gallery"))
+            return Write(folder, GallerySkinFiles());
         if (!std::strcmp(argv[1], "--tools"))
             return Write(folder, ToolArtFiles());
         if (!std::strcmp(argv[1], "--app"))
@@ -96,6 +105,8 @@ int main(int argc, char** argv)
         if (!std::strcmp(argv[1], "--all")) {
             const QDir root(folder);
             if (int rc = Write(root.filePath("demo"), DemoSkinFiles()))
+                return rc;
+            if (int rc = Write(root.filePath("gallery"), GallerySkinFiles()))
                 return rc;
             if (int rc = Write(root.filePath("tools"), ToolArtFiles()))
                 return rc;

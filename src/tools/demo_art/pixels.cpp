@@ -1,6 +1,7 @@
 #include "pixels.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace demoart {
@@ -148,6 +149,97 @@ bool InsideRounded(int x, int y, int w, int h, int r)
         return true;
     const int px = 2 * x + 1 - cx, py = 2 * y + 1 - cy;
     return px * px + py * py <= 4 * r * r;
+}
+
+}  // namespace demoart
+
+namespace demoart {
+
+void RoundedWindow(Pixels& p, int radius, QRgb edge, const std::function<QRgb(int y)>& fill)
+{
+    const int w = p.width(), h = p.height();
+    auto inside = [&](int x, int y) { return InsideRounded(x, y, w, h, radius); };
+    auto isEdge = [&](int x, int y) {
+        return inside(x, y) && (!inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1));
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!inside(x, y))
+                continue;
+            if (isEdge(x, y)) {
+                p.set(x, y, edge);
+                continue;
+            }
+            QRgb c = fill(y);
+            if (isEdge(x - 1, y) || isEdge(x, y - 1))
+                c = Mix(c, qRgb(255, 255, 255), 60, 100);
+            else if (isEdge(x + 1, y) || isEdge(x, y + 1))
+                c = Mix(c, edge, 18, 100);
+            p.set(x, y, c);
+        }
+}
+
+void SizeGrip(Pixels& p)
+{
+    const QRgb dark = qRgb(146, 156, 172), light = qRgb(255, 255, 255);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; i + j < 3; ++j) {
+            const int x = p.width() - 8 - 4 * i, y = p.height() - 8 - 4 * j;
+            p.set(x + 1, y + 1, light);
+            p.set(x + 2, y + 1, light);
+            p.set(x + 1, y + 2, light);
+            p.set(x + 2, y + 2, light);
+            p.set(x, y, dark);
+            p.set(x + 1, y, dark);
+            p.set(x, y + 1, dark);
+            p.set(x + 1, y + 1, dark);
+        }
+}
+
+namespace {
+
+// Five rows of three columns per character; 'K' is ink.
+const std::map<char, std::array<std::string_view, 5>> kSmallFont{
+    {'A', {".K.", "K.K", "KKK", "K.K", "K.K"}}, {'B', {"KK.", "K.K", "KK.", "K.K", "KK."}},
+    {'C', {".KK", "K..", "K..", "K..", ".KK"}}, {'D', {"KK.", "K.K", "K.K", "K.K", "KK."}},
+    {'E', {"KKK", "K..", "KK.", "K..", "KKK"}}, {'F', {"KKK", "K..", "KK.", "K..", "K.."}},
+    {'G', {".KK", "K..", "K.K", "K.K", ".KK"}}, {'H', {"K.K", "K.K", "KKK", "K.K", "K.K"}},
+    {'I', {"KKK", ".K.", ".K.", ".K.", "KKK"}}, {'J', {"..K", "..K", "..K", "K.K", ".K."}},
+    {'K', {"K.K", "K.K", "KK.", "K.K", "K.K"}}, {'L', {"K..", "K..", "K..", "K..", "KKK"}},
+    {'M', {"K.K", "KKK", "KKK", "K.K", "K.K"}}, {'N', {"KK.", "K.K", "K.K", "K.K", "K.K"}},
+    {'O', {".K.", "K.K", "K.K", "K.K", ".K."}}, {'P', {"KK.", "K.K", "KK.", "K..", "K.."}},
+    {'Q', {".K.", "K.K", "K.K", "KK.", ".KK"}}, {'R', {"KK.", "K.K", "KK.", "K.K", "K.K"}},
+    {'S', {".KK", "K..", ".K.", "..K", "KK."}}, {'T', {"KKK", ".K.", ".K.", ".K.", ".K."}},
+    {'U', {"K.K", "K.K", "K.K", "K.K", "KKK"}}, {'V', {"K.K", "K.K", "K.K", "K.K", ".K."}},
+    {'W', {"K.K", "K.K", "KKK", "KKK", "K.K"}}, {'X', {"K.K", "K.K", ".K.", "K.K", "K.K"}},
+    {'Y', {"K.K", "K.K", ".K.", ".K.", ".K."}}, {'Z', {"KKK", "..K", ".K.", "K..", "KKK"}},
+    {'0', {"KKK", "K.K", "K.K", "K.K", "KKK"}}, {'1', {".K.", "KK.", ".K.", ".K.", "KKK"}},
+    {'2', {"KK.", "..K", ".K.", "K..", "KKK"}}, {'3', {"KK.", "..K", ".K.", "..K", "KK."}},
+    {'4', {"K.K", "K.K", "KKK", "..K", "..K"}}, {'5', {"KKK", "K..", "KK.", "..K", "KK."}},
+    {'6', {".KK", "K..", "KKK", "K.K", "KKK"}}, {'7', {"KKK", "..K", ".K.", ".K.", ".K."}},
+    {'8', {"KKK", "K.K", "KKK", "K.K", "KKK"}}, {'9', {"KKK", "K.K", "KKK", "..K", "KK."}},
+    {'-', {"...", "...", "KKK", "...", "..."}}, {'.', {"...", "...", "...", "...", ".K."}},
+    {'/', {"..K", "..K", ".K.", "K..", "K.."}},
+};
+
+}  // namespace
+
+int PixelTextWidth(std::string_view text, int scale)
+{
+    return text.empty() ? 0 : int(text.size()) * 4 * scale - scale;
+}
+
+int PixelText(Pixels& p, int x, int y, std::string_view text, QRgb ink, int scale)
+{
+    for (char ch : text) {
+        if (auto it = kSmallFont.find(ch); it != kSmallFont.end())
+            for (int r = 0; r < 5; ++r)
+                for (int c = 0; c < 3; ++c)
+                    if (it->second[r][c] == 'K')
+                        p.fill(QRect(x + c * scale, y + r * scale, scale, scale), ink);
+        x += 4 * scale;
+    }
+    return x;
 }
 
 }  // namespace demoart

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QRgb>
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string_view>
@@ -61,5 +62,18 @@ private:
 // Whether pixel (x, y) lies inside a w by h rectangle whose corners are rounded with radius r
 // (pixel centres tested against the corner circles).
 bool InsideRounded(int x, int y, int w, int h, int r);
+
+// A skin window's outline over the whole canvas: outside the rounded corners the canvas is left
+// as it is (the mask colour), then a one-pixel `edge`, an inner ring lit from the top left and
+// shaded towards the bottom right, and `fill(y)` inside.
+void RoundedWindow(Pixels& p, int radius, QRgb edge, const std::function<QRgb(int y)>& fill);
+// Three rows of dots in the bottom right corner, where the window's resizing grip is.
+void SizeGrip(Pixels& p);
+
+// Upper-case letters, digits and a few signs in a 3 by 5 pixel font, each `scale` pixels big,
+// one column apart; (x, y) is the top left. Characters it lacks are left blank. Returns the x
+// after the text.
+int PixelText(Pixels& p, int x, int y, std::string_view text, QRgb ink, int scale = 1);
+int PixelTextWidth(std::string_view text, int scale = 1);
 
 }  // namespace demoart

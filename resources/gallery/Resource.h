@@ -1,0 +1,15 @@
+//WARNING: DO NOT EDIT OR DELETE THIS HEADER FILE!
+
+#pragma once
+
+#define IDW_GALLERY                    1000
+#define IDC_HOTKEY                     1001
+#define IDC_IPADDRESS                  1002
+#define IDC_SLIDER                     1003
+#define IDC_PROGRESS                   1004
+#define IDC_SPIN_BUDDY                 1005
+#define IDC_SPIN                       1006
+#define IDC_SLIDER_V                   1007
+#define IDC_PROGRESS_V                 1008
+#define IDC_SPIN_V_BUDDY               1009
+#define IDC_SPIN_V                     1010
