@@ -7,6 +7,7 @@
 #include "skin/reader.h"
 #include "skin/resource_header.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <unordered_set>
@@ -65,6 +66,11 @@ public:
         Key("BkS", w.BkS);
         Key("BkD", w.BkD);
         Key("BkNo", w.BkNo);
+        // The window's own images travel with the skin as the control images do.
+        if (copyImage_)
+            for (const Text* image : {&w.BkN, &w.BkH, &w.BkS, &w.BkD, &w.BkNo})
+                if (!image->empty())
+                    copyImage_(*image);
         FlagKey("IsUseMaskColor", w.IsUseMaskColor);
         if (w.IsUseMaskColor != 0) {
             IntKey("RValue", RedOf(w.MaskColor));
@@ -138,6 +144,10 @@ private:
 
     void TextValue(const FieldSpec& f, const Text& v)
     {
+        // Every image the file names goes with it, whatever form its name is written in, so a
+        // skin saved into another folder finds all of its pictures there.
+        if (f.type == FieldType::Image && !v.empty() && copyImage_)
+            copyImage_(v);
         switch (f.form) {
         case FieldForm::Quoted:
             out_.push_back(u'"');
@@ -145,10 +155,6 @@ private:
             out_.push_back(u'"');
             return;
         case FieldForm::Copied:
-            if (!v.empty() && copyImage_)
-                copyImage_(v);
-            Fitted(ImageFileName(v));
-            return;
         case FieldForm::FileName: Fitted(ImageFileName(v)); return;
         default: Fitted(v); return;
         }
@@ -360,8 +366,10 @@ std::string SkinFileBytes(const SkinSnapshot& windows, const ImageCopier& copyIm
 }
 
 std::u16string CopyImageToSkinFolder(std::u16string_view image, std::u16string_view savePath,
-                                     std::u16string_view sourceFolder)
+                                     std::u16string_view sourceFolder, bool* failed)
 {
+    if (failed)
+        *failed = false;
     if (image.empty())
         return std::u16string();
     const std::u16string name(ImageFileName(image));
@@ -377,8 +385,16 @@ std::u16string CopyImageToSkinFolder(std::u16string_view image, std::u16string_v
     }
     const std::filesystem::path to = ToFsPath(NativeSeparators(FolderOf(savePath)) + name);
     std::error_code ec;
-    if (std::filesystem::symlink_status(to, ec).type() == std::filesystem::file_type::not_found)
-        CopyNewFile(ToFsPath(source), to);  // a failed copy is ignored: the name is written all the same
+    // Never overwritten (the exclusive create below guards the same); a target whose state
+    // cannot even be read is left to that create to fail.
+    const std::filesystem::file_type there = std::filesystem::symlink_status(to, ec).type();
+    if (there != std::filesystem::file_type::not_found && there != std::filesystem::file_type::none)
+        return name;
+    const std::filesystem::path from = ToFsPath(source);
+    // The name is written all the same; only a picture that is there and still did not
+    // arrive is worth telling.
+    if (!CopyNewFile(from, to) && failed)
+        *failed = std::filesystem::is_regular_file(from, ec);
     return name;
 }
 
@@ -387,7 +403,8 @@ WriteResult WriteSkinFile(std::u16string_view path, const SkinSnapshot& windows)
     return WriteSkinFile(path, windows, SkinFolder());
 }
 
-WriteResult WriteSkinFile(std::u16string_view path, const SkinSnapshot& windows, std::u16string_view imageSourceFolder)
+WriteResult WriteSkinFile(std::u16string_view path, const SkinSnapshot& windows, std::u16string_view imageSourceFolder,
+                          std::vector<std::u16string>* uncopied)
 {
     if (path.empty())
         return WriteResult::SkinFileFailed;
@@ -417,8 +434,12 @@ WriteResult WriteSkinFile(std::u16string_view path, const SkinSnapshot& windows,
     if (!skinFile.Commit())
         return WriteResult::SkinFileFailed;
     const bool headerDone = headerReady && headerFile.Commit();
-    for (std::u16string_view image : toCopy)
-        CopyImageToSkinFolder(image, path, imageSourceFolder);
+    for (std::u16string_view image : toCopy) {
+        bool failed = false;
+        const std::u16string name = CopyImageToSkinFolder(image, path, imageSourceFolder, &failed);
+        if (failed && uncopied && std::find(uncopied->begin(), uncopied->end(), name) == uncopied->end())
+            uncopied->push_back(name);
+    }
     SyncFolder(target.has_parent_path() ? target.parent_path() : std::filesystem::path("."));
     if (!headerDone) {
         ShowSkinMessage(u"Can't open or create the file " + header + u", or the file is read-only.");

@@ -47,14 +47,16 @@ enum class WriteResult {
 // the disk) before either replaces its target (FileReplacement), so a failed or killed save
 // never leaves a truncated file or a temporary one, and the old files survive it. Images marked to be copied are copied into the
 // target folder (CopyImageToSkinFolder) with bare names looked up in `imageSourceFolder`
-// (by default SkinFolder(), where the skin's images are). When Resource.h cannot be written,
-// "Can't open or create the file %s, or the file is read-only." is shown.
+// (by default SkinFolder(), where the skin's images are): every image the file names, the
+// windows' and every control image key. The names of images that are there but could not be
+// copied go into `uncopied`. When Resource.h cannot be written, "Can't open or create the file
+// %s, or the file is read-only." is shown.
 WriteResult WriteSkinFile(std::u16string_view path, const SkinSnapshot& windows);
 WriteResult WriteSkinFile(std::u16string_view path, const SkinSnapshot& windows,
-                          std::u16string_view imageSourceFolder);
+                          std::u16string_view imageSourceFolder, std::vector<std::u16string>* uncopied = nullptr);
 
 // What the writer would put in the file, as UTF-16 code units (byte-order mark first).
-// `copyImage` is called with each image marked to be copied (none: nothing is copied).
+// `copyImage` is called with each image the file names (none: nothing is copied).
 struct SkinTextStats {
     // Lines whose value was cut so that the line fits what the reader takes in one line
     // (a longer line would read back as two and corrupt the section).
@@ -75,8 +77,9 @@ std::string SkinFileBytes(const SkinSnapshot& windows, const ImageCopier& copyIm
 // Copies `image` into the folder of `savePath` under its own file name, unless a file of that
 // name is already there (never overwritten; a failed copy is ignored), and returns the file
 // name to write. Only the file name part of `image` names the copy, so nothing lands outside
-// that folder. A bare `image` is looked up in `sourceFolder`.
+// that folder. A bare `image` is looked up in `sourceFolder`. `failed` tells whether the image
+// was a regular file there and still could not be copied.
 std::u16string CopyImageToSkinFolder(std::u16string_view image, std::u16string_view savePath,
-                                     std::u16string_view sourceFolder);
+                                     std::u16string_view sourceFolder, bool* failed = nullptr);
 
 }  // namespace skin

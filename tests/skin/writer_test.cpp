@@ -442,7 +442,7 @@ TEST(WriteSkinFile, UnwritableHeaderShowsTheMessageAndKeepsTheSkinFile)
     EXPECT_EQ(Listing(dir.path()), (std::set<std::string>{"Resource.h", "skin.ui"}));
 }
 
-TEST(WriteSkinFile, CopiesMarkedImagesIntoTheSkinFolderOnly)
+TEST(WriteSkinFile, CopiesEveryNamedImageIntoTheSkinFolderOnly)
 {
     TempDir src, dst;
     std::filesystem::create_directories(src / "art");
@@ -456,8 +456,16 @@ TEST(WriteSkinFile, CopiesMarkedImagesIntoTheSkinFolderOnly)
     c.BKCH = u"bare.bmp";                           // bare: looked up in the source folder
     c.BKCS = u"keep.bmp";                           // already there: never overwritten
     c.BKCD = u"missing.bmp";                        // a failed copy is ignored
-    c.MaskBmp = U16(src / "art" / "on.bmp");        // (name) only: not copied under its own key
-    ASSERT_EQ(WriteSkinFile(U16(dst / "skin.ui"), skin.Snapshot(), U16(src.path())), WriteResult::Ok);
+    c.MaskBmp = u"mask.bmp";                        // written as a name, copied all the same
+    skin.window.BkN = u"back.bmp";                  // the window's own images go too
+    skin.window.BkNo = u"back.bmp";
+    skintest::WriteBytes(src / "mask.bmp", "MASK");
+    skintest::WriteBytes(src / "back.bmp", "BACK");
+    std::vector<std::u16string> uncopied;
+    ASSERT_EQ(WriteSkinFile(U16(dst / "skin.ui"), skin.Snapshot(), U16(src.path()), &uncopied), WriteResult::Ok);
+    EXPECT_TRUE(uncopied.empty()) << "a missing or already present image is no failure";
+    EXPECT_EQ(skintest::ReadBytes(dst / "mask.bmp"), "MASK");
+    EXPECT_EQ(skintest::ReadBytes(dst / "back.bmp"), "BACK");
     EXPECT_EQ(skintest::ReadBytes(dst / "on.bmp"), "ON");
     EXPECT_EQ(skintest::ReadBytes(dst / "bare.bmp"), "BARE");
     EXPECT_EQ(skintest::ReadBytes(dst / "keep.bmp"), "OLD");
