@@ -97,6 +97,12 @@ CMainFrame::CMainFrame(CQuilloDoc* doc, platform::RecentFileList* recent, QWidge
 
 CMainFrame::~CMainFrame()
 {
+    // Closing the frame can still end a rename in the tree, which notifies the views; the
+    // frame being torn down must no longer hear of it.
+    if (watch_)
+        disconnect(watch_, nullptr, this, nullptr);
+    if (doc_)
+        disconnect(doc_, nullptr, this, nullptr);
     if (doc_ && doc_->Frame() == this)
         doc_->SetFrame(nullptr);
 }
@@ -152,8 +158,10 @@ QAction* CMainFrame::AddAction(QMenu* menu, int id, const QString& text, const Q
 void CMainFrame::CreateMenus()
 {
     fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
-    connect(AddAction(fileMenu_, ID_FILE_NEW_SKIN, QStringLiteral("&New Skin...\tCtrl+N")), &QAction::triggered,
-            this, [this] { doc_->NewSkin(); });
+    // Ctrl+N is what the menu says it is: New Skin.
+    QAction* newSkin = AddAction(fileMenu_, ID_FILE_NEW_SKIN, QStringLiteral("&New Skin...\tCtrl+N"));
+    newSkin->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(newSkin, &QAction::triggered, this, [this] { doc_->NewSkin(); });
     connect(AddAction(fileMenu_, ID_FILE_NEW_PROJECT, QStringLiteral("New Visual C++ Project...")),
             &QAction::triggered, this, &CMainFrame::OnNewProject);
     QAction* open = AddAction(fileMenu_, ID_FILE_OPEN, QStringLiteral("&Open Skin...\tCtrl+O"),
@@ -213,11 +221,11 @@ void CMainFrame::CreateMenus()
     for (QMenu* menu : {fileMenu_, view, tools, help})
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
 
-    // Accelerators that are on no menu: Ctrl+N is the framework's New, Ctrl+Z an Undo that
-    // nothing handles.
+    // Commands that are on no menu: the framework's New (no key of its own: a second "New"
+    // that empties the title but keeps the windows would only lose work), and Ctrl+Z, an Undo
+    // that nothing handles.
     QAction* fileNew = AddAction(nullptr, ID_FILE_NEW, QStringLiteral("New"),
                                  QStringLiteral("Create a new document\nNew"));
-    fileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(fileNew, &QAction::triggered, this, [this] { doc_->FileNew(); });
     QAction* undo = AddAction(nullptr, ID_EDIT_UNDO, QStringLiteral("Undo"));
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));

@@ -20,6 +20,7 @@ namespace {
 const QString kSaveChanges = QStringLiteral("Save changes to %1?");
 const QString kOpenFailed = QStringLiteral("Failed to open document \"%1\".");
 const QString kSaveFailed = QStringLiteral("Failed to save document \"%1\".");
+const QString kImagesNotCopied = QStringLiteral("These images could not be copied into %1:\n%2");
 const QString kInvalidRect = QStringLiteral("The control's RECT is invalid(%1, %2, %3, %4), its IDs is %5");
 
 // The design item of a combo box is always this high.
@@ -243,11 +244,30 @@ bool CQuilloDoc::NewSkin()
 {
     if (!SaveModified())
         return false;
-    if (!FileSave())
+    // The new skin always gets a file of its own: the open skin, its path and its files stay
+    // exactly as they are until the empty skin has been written there.
+    const QString folder = path_.isEmpty() ? QDir::currentPath() : QFileInfo(path_).absolutePath();
+    const std::optional<QString> chosen = platform::PromptSaveFile(
+        DialogParent(), QStringLiteral("New Skin"), QDir(folder).filePath(kNewSkinFileName), kFilter,
+        kExtension.mid(1));
+    if (!chosen || chosen->isEmpty())
         return false;
+    QString target = QFileInfo(*chosen).absoluteFilePath();
+    if (QFileInfo(target).suffix().isEmpty())
+        target += kExtension;
+    const std::u16string path = platform::ToU16(target);
+    if (skin::WriteSkinFile(path, skin::SkinSnapshot{}) == skin::WriteResult::SkinFileFailed) {
+        platform::ShowMessage(kSaveFailed.arg(QDir::toNativeSeparators(target)), platform::MessageButtons::Ok,
+                              platform::MessageIcon::Error, DialogParent());
+        return false;
+    }
     ResetTree();
-    if (tree_)
-        tree_->OnUpdate(nullptr);
+    skin::SetSkinFilePath(path);
+    skin::ClearSkinModel();
+    skin::ReadSkinFile();
+    SetPathName(target);
+    SetModifiedFlag(false);
+    UpdateAllViews(nullptr);
     return true;
 }
 
@@ -313,13 +333,28 @@ bool CQuilloDoc::OnSaveDocument(const QString& path)
         snapshot.push_back(std::move(window));
     }
     const std::u16string target = platform::ToU16(absolute);
-    if (skin::WriteSkinFile(target, snapshot) == skin::WriteResult::SkinFileFailed)
+    const std::u16string oldFolder = skin::SkinFolder();
+    std::vector<std::u16string> uncopied;
+    if (skin::WriteSkinFile(target, snapshot, oldFolder, &uncopied) == skin::WriteResult::SkinFileFailed)
         return false;
     // The skin as saved is what the test window and the next open see.
     skin::SetSkinFilePath(target);
     skin::ClearSkinModel();
     skin::ReadSkinFile();
     SetModifiedFlag(false);
+    if (!uncopied.empty()) {
+        QStringList names;
+        for (const std::u16string& name : uncopied)
+            names << platform::ToQString(name);
+        platform::ShowMessage(kImagesNotCopied.arg(QDir::toNativeSeparators(QFileInfo(absolute).absolutePath()),
+                                                   names.join(QLatin1Char('\n'))),
+                              platform::MessageButtons::Ok, platform::MessageIcon::Warning, DialogParent());
+    }
+    // In another folder the canvases show what that folder holds, as the test window will.
+    if (skin::SkinFolder() != oldFolder)
+        for (QTreeWidgetItem* item : items)
+            if (CDesignCanvas* canvas = CWndTreeView::CanvasOf(item))
+                canvas->ReloadBackground();
     return true;
 }
 
@@ -354,6 +389,9 @@ CDesignCanvas* CQuilloDoc::CreateCanvas(QTreeWidgetItem* item, const QString& ti
 
 void CQuilloDoc::ResetTree()
 {
+    // The position pane must not keep a rectangle of a control that is gone.
+    if (frame_)
+        frame_->SetPositionText(QString());
     if (!tree_)
         return;
     tree_->clear();

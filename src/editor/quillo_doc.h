@@ -26,6 +26,8 @@ public:
     static inline const QString kFilter = QStringLiteral("Quillo Files (*.ui)");
     static inline const QString kExtension = QStringLiteral(".ui");
     static inline const QString kRootText = QStringLiteral("Windows");
+    // The file name New Skin proposes.
+    static inline const QString kNewSkinFileName = QStringLiteral("NewSkin.ui");
 
     explicit CQuilloDoc(QObject* parent = nullptr);
     ~CQuilloDoc() override;
@@ -61,7 +63,9 @@ public:
     // Save (57603) and Save As (57604).
     bool FileSave();
     bool FileSaveAs();
-    // New Skin (32786).
+    // New Skin (32786): save changes?, then the file of the new skin is chosen, the empty skin
+    // and its Resource.h written there, and only then the tree is emptied. Cancel or a failed
+    // write leaves the open skin, its path and its files as they were.
     bool NewSkin();
     // Opens recent-file entry `index` (0 is the newest); a file that cannot be opened
     // leaves the list.

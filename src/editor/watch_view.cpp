@@ -71,10 +71,14 @@ void CWndWatchView::ShowCanvas(CDesignCanvas* canvas)
     if (!canvas) {
         if (bar)
             bar->hide();
+        // No rectangle of a canvas that is no longer shown stays in the position pane.
+        if (frame)
+            frame->SetPositionText(QString());
         emit canvasChanged(nullptr);
         return;
     }
     canvas->show();
+    canvas->UpdateStatusText();
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
     SetScrollSizes(canvas->size());

@@ -249,8 +249,8 @@ TEST_F(AppTest, MenusCarryTheirIdsTextsAndPrompts)
         EXPECT_EQ(action->text(), item.text) << item.id;
         EXPECT_EQ(action->statusTip(), item.tip) << item.id;
     }
-    EXPECT_EQ(frame->Action(57600)->shortcut(), QKeySequence("Ctrl+N")) << "Ctrl+N is the framework's New";
-    EXPECT_TRUE(frame->Action(32786)->shortcut().isEmpty());
+    EXPECT_EQ(frame->Action(32786)->shortcut(), QKeySequence("Ctrl+N")) << "Ctrl+N is New Skin, as the menu says";
+    EXPECT_TRUE(frame->Action(57600)->shortcut().isEmpty());
     EXPECT_EQ(frame->Action(57601)->toolTip(), "Open");
     QToolBar* toolbar = frame->findChild<QToolBar*>("59392");
     ASSERT_NE(toolbar, nullptr);
@@ -290,9 +290,10 @@ TEST_F(AppTest, TheAcceleratorsReachTheirCommands)
     // Ctrl+O: the Open dialog (cancelled here).
     press(Qt::Key_O);
     EXPECT_EQ(prompts.dialogTitles, QStringList({"Open"}));
-    // Ctrl+N is the framework's New: an untitled document, the tree kept.
+    // Ctrl+N is New Skin: its file dialog (cancelled here) and nothing else.
     press(Qt::Key_N);
-    EXPECT_FALSE(frame->Document()->HasPath());
+    EXPECT_EQ(prompts.dialogTitles, QStringList({"Open", "New Skin"}));
+    EXPECT_EQ(frame->Document()->PathName(), dir.filePath("a.ui"));
     EXPECT_EQ(frame->TreeView()->WindowItems().size(), 1);
     EXPECT_TRUE(prompts.messages.isEmpty());
 }

@@ -8,6 +8,7 @@
 #include "skin/paths.h"
 #include "skin/skin_model.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -195,7 +196,7 @@ TEST_F(ShellTest, NewSkinOnAnUntitledDocumentAsksForAFileAndWritesAnEmptySkin)
 {
     prompts->files.push_back(Path("fresh.ui"));
     ASSERT_TRUE(doc->NewSkin());
-    EXPECT_EQ(prompts->dialogTitles, QStringList({"Save As"}));
+    EXPECT_EQ(prompts->dialogTitles, QStringList({"New Skin"}));
     ASSERT_NE(tree->RootItem(), nullptr);
     EXPECT_EQ(tree->RootItem()->text(0), "Windows");
     EXPECT_EQ(tree->RootItem()->childCount(), 0);
@@ -210,32 +211,64 @@ TEST_F(ShellTest, NewSkinOnAnUntitledDocumentAsksForAFileAndWritesAnEmptySkin)
     EXPECT_TRUE(header.contains("#pragma once"));
 }
 
-TEST_F(ShellTest, NewSkinCancelledInTheSaveDialogChangesNothing)
+TEST_F(ShellTest, NewSkinCancelledLeavesTheOpenSkinItsPathAndItsFiles)
 {
     WriteSkin(Path("a.ui"), kTwoWindows);
     Open(Path("a.ui"));
-    ASSERT_TRUE(doc->FileNew());  // untitled again, the tree kept
+    WriteBytes(Path("Resource.h"), "#define IDW_MAIN 1000\r\n");
+    const QByteArray skinBefore = ReadBytes(Path("a.ui"));
     EXPECT_FALSE(doc->NewSkin());  // no file chosen
+    EXPECT_EQ(prompts->dialogTitles, QStringList({"New Skin"})) << "a titled skin is asked about too";
     EXPECT_EQ(WindowNames(), QStringList({"IDW_MAIN", "IDW_ABOUT"}));
-    EXPECT_FALSE(doc->HasPath());
+    EXPECT_EQ(doc->PathName(), QFileInfo(Path("a.ui")).absoluteFilePath());
+    EXPECT_EQ(ModelNames(), QStringList({"IDW_MAIN", "IDW_ABOUT"}));
+    EXPECT_EQ(ReadBytes(Path("a.ui")), skinBefore);
+    EXPECT_EQ(ReadBytes(Path("Resource.h")), QByteArray("#define IDW_MAIN 1000\r\n"));
+
+    // Cancelling the save-changes prompt stops before the dialog.
+    doc->SetModifiedFlag(true);
+    prompts->answers.push_back(platform::MessageAnswer::Cancel);
+    EXPECT_FALSE(doc->NewSkin());
+    EXPECT_EQ(prompts->dialogTitles.size(), 1);
+    EXPECT_EQ(WindowNames(), QStringList({"IDW_MAIN", "IDW_ABOUT"}));
 }
 
-TEST_F(ShellTest, NewSkinOnATitledDocumentSavesItThenClearsTheTree)
+TEST_F(ShellTest, NewSkinOnATitledDocumentGoesIntoTheNewFileAndLeavesTheOldOne)
 {
     WriteSkin(Path("a.ui"), kTwoWindows);
     Open(Path("a.ui"));
+    ASSERT_TRUE(QDir(dir->path()).mkdir("other"));
+    const QByteArray before = ReadBytes(Path("a.ui"));
+    prompts->files.push_back(Path("other/b"));  // the extension is added
     ASSERT_TRUE(doc->NewSkin());
-    EXPECT_TRUE(prompts->dialogTitles.isEmpty()) << "saved to its own path";
     EXPECT_EQ(tree->RootItem()->childCount(), 0);
-    EXPECT_EQ(doc->PathName(), QFileInfo(Path("a.ui")).absoluteFilePath());
-    // SkinModel is the skin as just saved, still the old content.
-    EXPECT_EQ(ModelNames(), QStringList({"IDW_MAIN", "IDW_ABOUT"}));
+    EXPECT_EQ(doc->PathName(), QFileInfo(Path("other/b.ui")).absoluteFilePath());
+    EXPECT_EQ(doc->Title(), "b.ui");
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(skin::TheSkinModel().empty());
+    EXPECT_EQ(ReadBytes(Path("a.ui")), before);
+    EXPECT_FALSE(QFileInfo::exists(Path("Resource.h"))) << "the old skin's folder is not written";
+    EXPECT_TRUE(QFileInfo::exists(Path("other/Resource.h")));
 
-    // The next save writes the new (empty) skin into that file.
+    // The next save writes the new skin there, never into the old file.
+    ASSERT_NE(doc->InsertWindowItem("IDW_NEW", false), nullptr);
+    doc->CreateCanvas(tree->WindowItems().front(), "IDW_NEW")->Record().IDs = u"IDW_NEW";
     doc->SetModifiedFlag(true);
     ASSERT_TRUE(doc->FileSave());
-    EXPECT_FALSE(ReadSkinText(Path("a.ui")).contains("Type=window"));
-    EXPECT_TRUE(skin::TheSkinModel().empty());
+    EXPECT_TRUE(ReadSkinText(Path("other/b.ui")).contains("[IDW_NEW]\n"));
+    EXPECT_EQ(ReadBytes(Path("a.ui")), before);
+}
+
+TEST_F(ShellTest, NewSkinThatCannotBeWrittenSaysSoAndKeepsTheOpenSkin)
+{
+    WriteSkin(Path("a.ui"), kTwoWindows);
+    Open(Path("a.ui"));
+    prompts->files.push_back(Path("no-such-folder/b.ui"));
+    EXPECT_FALSE(doc->NewSkin());
+    ASSERT_EQ(prompts->messages.size(), 1);
+    EXPECT_TRUE(prompts->messages[0].startsWith("Failed to save document")) << qPrintable(prompts->messages[0]);
+    EXPECT_EQ(WindowNames(), QStringList({"IDW_MAIN", "IDW_ABOUT"}));
+    EXPECT_EQ(doc->PathName(), QFileInfo(Path("a.ui")).absoluteFilePath());
 }
 
 TEST_F(ShellTest, TheSaveChangesPromptDecidesWhetherAnOpenGoesOn)
