@@ -38,7 +38,7 @@ struct CreateContext {
     QString skinFolder;         // ends in a separator; images named by the record live here
 };
 
-// Returns the control, parented to ctx.parent, or null when it cannot be created.
+// Returns the control, parented to ctx.parent (Qt widgets cannot fail to be made).
 using CreateControlFn = QWidget* (*)(const skin::ControlRecord& record, const CreateContext& ctx);
 
 struct ControlCreation {

@@ -53,16 +53,6 @@ QPoint TranslatedResizingPoint(const QWidget* control)
     return QPoint(platform::ClampCoordinate(x), platform::ClampCoordinate(y)) - control->pos();
 }
 
-QRect RectOf(const skin::SkinRect& r) { return platform::RectFromSkinRect(r); }
-
-int DecimalValue(const skin::Text& text) { return skin::ParseInt(text); }
-
-QString ToQString(const skin::Text& text) { return platform::ToQString(text); }
-
-QFont FontOf(const skin::LogFont& font) { return platform::FontFromLogFont(font); }
-
-QColor ColorOf(skin::Colour colour) { return platform::ColorFromColour(colour); }
-
 std::array<draw::ImagePtr, 4> CutStateImages(const StateImages& images, const QRect& rect)
 {
     const draw::Image* from[4] = {images.normal, images.highlight, images.selected, images.disabled};
@@ -79,13 +69,13 @@ std::array<draw::ImagePtr, 4> LoadNamedImages(const QString& skinFolder, const s
     const skin::Text* names[4] = {&n, &h, &s, &d};
     std::array<draw::ImagePtr, 4> out;
     for (int i = 0; i < 4; ++i)
-        out[i] = draw::LoadSkinImage(skinFolder, ToQString(*names[i]));
+        out[i] = draw::LoadSkinImage(skinFolder, platform::ToQString(*names[i]));
     return out;
 }
 
 void ApplyCommonStyle(QWidget* control, const skin::ControlRecord& record, bool tabStop)
 {
-    control->setGeometry(RectOf(record.Rect));
+    control->setGeometry(platform::RectFromSkinRect(record.Rect));
     control->setEnabled(!record.IsDisabled);
     // A control off the tab chain still takes the focus when clicked, as dialog controls do.
     control->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
@@ -102,7 +92,5 @@ QString ApplyTextCase(const QString& text, TextCase textCase)
     }
     return text;
 }
-
-bool IsXpSp2OrLater() { return true; }
 
 }  // namespace runtime

@@ -1,6 +1,7 @@
 #pragma once
 // What every skin control needs from its surroundings: its numeric id, its window class name,
-// the window's resizing point in its own coordinates, fonts and images from its record.
+// the window's resizing point in its own coordinates, images from its record. Fonts, colours,
+// rectangles and texts convert with platform/font_color.h.
 
 #include "runtime/controls/control_factory.h"
 #include "runtime/draw/image.h"
@@ -37,15 +38,6 @@ ISkinWindow* SkinWindowOf(const QWidget* control);
 // (a parent that is no skin window answers 0 for both coordinates).
 QPoint TranslatedResizingPoint(const QWidget* control);
 
-// The record's rectangle as a Qt rectangle (right and bottom exclusive).
-QRect RectOf(const skin::SkinRect& r);
-// The decimal value of an offset or size kept as text ("5", "-3", " 12px" -> 12).
-int DecimalValue(const skin::Text& text);
-QString ToQString(const skin::Text& text);
-
-QFont FontOf(const skin::LogFont& font);
-QColor ColorOf(skin::Colour colour);
-
 // The four per-state images cut out of the window's images at `rect`; a missing window image
 // or a rectangle not inside it gives none for that state.
 std::array<draw::ImagePtr, 4> CutStateImages(const StateImages& images, const QRect& rect);
@@ -61,9 +53,5 @@ void ApplyCommonStyle(QWidget* control, const skin::ControlRecord& record, bool 
 // Upper or lower case conversion for typed text (ES_UPPERCASE / ES_LOWERCASE).
 enum class TextCase { Unchanged, Upper, Lower };
 QString ApplyTextCase(const QString& text, TextCase textCase);
-
-// The system-version test of the edit box. Every system this runs on answers true: edit
-// boxes there show the standard edit background.
-bool IsXpSp2OrLater();
 
 }  // namespace runtime

@@ -32,8 +32,6 @@ void CSkinPlaceholder::DrawSkin(const DrawItemRecord& record)
 QWidget* CreateSkinPlaceholder(const skin::ControlRecord& record, const CreateContext& ctx,
                                skin::ControlKind kind)
 {
-    if (!ctx.parent)
-        return nullptr;
     auto* widget = MakeSkinControl<CSkinPlaceholder>(record, ctx, false, kind);
     widget->setFocusPolicy(Qt::NoFocus);
     // A kind that takes no window images (the HTML control) draws nothing, so the window's

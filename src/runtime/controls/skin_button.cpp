@@ -134,7 +134,7 @@ using skin::ButtonRecordBase;
 QButtonGroup* RadioGroupFor(CSkinButton* radio, bool startsGroup)
 {
     QWidget* parent = radio->parentWidget();
-    if (!startsGroup) {
+    if (!startsGroup && parent) {
         const QObjectList& siblings = parent->children();
         for (auto it = siblings.crbegin(); it != siblings.crend(); ++it) {
             auto* other = qobject_cast<CSkinButton*>(*it);
@@ -155,14 +155,14 @@ struct StateSources {
 StateSources SourcesOf(const ButtonRecordBase& r)
 {
     StateSources s;
-    s.fonts[kStateN] = FontOf(r.FontN);
-    s.fonts[kStateH] = FontOf(r.IsHSameNFont ? r.FontN : r.FontH);
-    s.fonts[kStateS] = FontOf(r.IsSSameNFont ? r.FontN : r.FontS);
-    s.fonts[kStateD] = FontOf(r.IsDSameNFont ? r.FontN : r.FontD);
-    s.colors[kStateN] = ColorOf(r.ColorN);
-    s.colors[kStateH] = ColorOf(r.IsHSameNColor ? r.ColorN : r.ColorH);
-    s.colors[kStateS] = ColorOf(r.IsSSameNColor ? r.ColorN : r.ColorS);
-    s.colors[kStateD] = ColorOf(r.IsDSameNColor ? r.ColorN : r.ColorD);
+    s.fonts[kStateN] = platform::FontFromLogFont(r.FontN);
+    s.fonts[kStateH] = platform::FontFromLogFont(r.IsHSameNFont ? r.FontN : r.FontH);
+    s.fonts[kStateS] = platform::FontFromLogFont(r.IsSSameNFont ? r.FontN : r.FontS);
+    s.fonts[kStateD] = platform::FontFromLogFont(r.IsDSameNFont ? r.FontN : r.FontD);
+    s.colors[kStateN] = platform::ColorFromColour(r.ColorN);
+    s.colors[kStateH] = platform::ColorFromColour(r.IsHSameNColor ? r.ColorN : r.ColorH);
+    s.colors[kStateS] = platform::ColorFromColour(r.IsSSameNColor ? r.ColorN : r.ColorS);
+    s.colors[kStateD] = platform::ColorFromColour(r.IsDSameNColor ? r.ColorN : r.ColorD);
     return s;
 }
 
@@ -170,24 +170,22 @@ template <class T> std::array<T, 4> Four(T v) { return {v, v, v, v}; }
 
 CSkinButton* MakeButton(ButtonKind kind, const ButtonRecordBase& r, const CreateContext& ctx)
 {
-    if (!ctx.parent)
-        return nullptr;
     auto* button = MakeSkinControl<CSkinButton>(r, ctx, r.IsTabStop != 0, kind);
-    button->setText(ToQString(r.Caption));
+    button->setText(platform::ToQString(r.Caption));
     button->SetMultiline(r.IsMultiline != 0);
 
     button->SetImages(r.IsSpecifyImages
                           ? LoadNamedImages(ctx.skinFolder, r.BkN, r.BkH, r.BkS, r.BkD)
                           : CutAtRect(ctx, r));
     // The button's own shape is always cut by magenta, whatever the window's mask colour.
-    draw::SetRegionFromMaskBitmap(button, ctx.skinFolder + ToQString(r.MaskBmp),
+    draw::SetRegionFromMaskBitmap(button, ctx.skinFolder + platform::ToQString(r.MaskBmp),
                                   skin::MakeColour(255, 0, 255));
 
     const StateSources sources = SourcesOf(r);
     button->SetFonts(sources.fonts);
     button->SetTextColors(sources.colors);
-    button->SetTextOffsetsX(Four(DecimalValue(r.HorAlig)));
-    button->SetTextOffsetsY(Four(DecimalValue(r.VerAlig)));
+    button->SetTextOffsetsX(Four(skin::ParseInt(r.HorAlig)));
+    button->SetTextOffsetsY(Four(skin::ParseInt(r.VerAlig)));
     button->SetHorAlignModes(Four(r.HorAlignMode));
     button->SetVerAlignModes(Four(r.VerAlignMode));
     if (kind != ButtonKind::Push) {
@@ -195,14 +193,14 @@ CSkinButton* MakeButton(ButtonKind kind, const ButtonRecordBase& r, const Create
         // for its images.
         button->SetCheckedFonts(sources.fonts);
         button->SetCheckedTextColors(sources.colors);
-        button->SetCheckedTextOffsetsX(Four(DecimalValue(r.HorAlig)));
-        button->SetCheckedTextOffsetsY(Four(DecimalValue(r.VerAlig)));
+        button->SetCheckedTextOffsetsX(Four(skin::ParseInt(r.HorAlig)));
+        button->SetCheckedTextOffsetsY(Four(skin::ParseInt(r.VerAlig)));
         button->SetCheckedHorAlignModes(Four(r.HorAlignMode));
         button->SetCheckedVerAlignModes(Four(r.VerAlignMode));
     }
     if (r.UseToolTip)
-        button->SetToolTip(ToQString(r.ToolTips));
-    button->SetTag(ToQString(r.Tag));
+        button->SetToolTip(platform::ToQString(r.ToolTips));
+    button->SetTag(platform::ToQString(r.Tag));
     return button;
 }
 
@@ -217,8 +215,7 @@ QWidget* CreateSkinPushButton(const skin::ControlRecord& record, const CreateCon
 {
     const auto& r = static_cast<const skin::PushButtonRecord&>(record);
     CSkinButton* button = MakeButton(ButtonKind::Push, r, ctx);
-    if (button)
-        button->SetDefaultPushButton(r.IsDefPushButton != 0);
+    button->SetDefaultPushButton(r.IsDefPushButton != 0);
     return button;
 }
 
@@ -226,8 +223,7 @@ QWidget* CreateSkinCheckBox(const skin::ControlRecord& record, const CreateConte
 {
     const auto& r = static_cast<const skin::CheckRecord&>(record);
     CSkinButton* button = MakeButton(ButtonKind::Check, r, ctx);
-    if (button)
-        SetCheckedImagesFrom(button, r, ctx);
+    SetCheckedImagesFrom(button, r, ctx);
     return button;
 }
 
@@ -235,8 +231,6 @@ QWidget* CreateSkinRadioButton(const skin::ControlRecord& record, const CreateCo
 {
     const auto& r = static_cast<const skin::RadioRecord&>(record);
     CSkinButton* button = MakeButton(ButtonKind::Radio, r, ctx);
-    if (!button)
-        return nullptr;
     SetCheckedImagesFrom(button, r, ctx);
     // Arrow keys move within the group as among standard radio buttons.
     button->setAutoExclusive(true);

@@ -174,12 +174,10 @@ void CSkinComboBox::mousePressEvent(QMouseEvent* event)
 
 QWidget* CreateSkinComboBox(const skin::ControlRecord& record, const CreateContext& ctx)
 {
-    if (!ctx.parent)
-        return nullptr;
     const auto& r = static_cast<const skin::ComboBoxRecord&>(record);
     // The closed combo is its designed rectangle; the list drops below it.
     auto* combo = MakeSkinControl<CSkinComboBox>(r, ctx, r.IsTabStop != 0, r.ComboStyle);
-    combo->SetDropListHeight(DecimalValue(r.DropListHeight));
+    combo->SetDropListHeight(skin::ParseInt(r.DropListHeight));
     const Qt::ScrollBarPolicy bar = !r.IsVScroll          ? Qt::ScrollBarAlwaysOff
                                     : r.IsDisableNoScroll ? Qt::ScrollBarAlwaysOn
                                                           : Qt::ScrollBarAsNeeded;
@@ -187,10 +185,10 @@ QWidget* CreateSkinComboBox(const skin::ControlRecord& record, const CreateConte
     combo->SetSorted(r.IsSort != 0);
     combo->SetTextCase(r.IsUpperCase ? TextCase::Upper : r.IsLowerCase ? TextCase::Lower : TextCase::Unchanged);
 
-    combo->SetFont(FontOf(r.FontN));
-    combo->SetTextOffsets(DecimalValue(r.HorAlig), DecimalValue(r.VerAlig));
-    combo->SetButtonWidth(DecimalValue(r.BtnWidth));
-    combo->SetTag(ToQString(r.Tag));
+    combo->SetFont(platform::FontFromLogFont(r.FontN));
+    combo->SetTextOffsets(skin::ParseInt(r.HorAlig), skin::ParseInt(r.VerAlig));
+    combo->SetButtonWidth(skin::ParseInt(r.BtnWidth));
+    combo->SetTag(platform::ToQString(r.Tag));
     // Cut at the closed size, which is what the combo shows.
     combo->SetImages(CutStateImages(ctx.images, QRect(combo->pos(), combo->size())));
     return combo;

@@ -31,11 +31,13 @@
 //   the window's state images at the record's rectangle. Register the creation operation in
 //   the creation table (control_factory.cpp) in place of the kind's placeholder.
 
+#include "platform/font_color.h"
 #include "runtime/controls/control_factory.h"
 #include "runtime/controls/control_support.h"
 #include "runtime/controls/skm.h"
 #include "runtime/draw/image.h"
 #include "runtime/draw/offscreen_surface.h"
+#include "skin/encodings.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -244,7 +246,7 @@ C* MakeSkinControl(const skin::ControlRecord& record, const CreateContext& ctx, 
 // The window's state images cut at the record's rectangle.
 inline std::array<draw::ImagePtr, 4> CutAtRect(const CreateContext& ctx, const skin::ControlRecord& record)
 {
-    return CutStateImages(ctx.images, RectOf(record.Rect));
+    return CutStateImages(ctx.images, platform::RectFromSkinRect(record.Rect));
 }
 
 }  // namespace runtime

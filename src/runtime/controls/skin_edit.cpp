@@ -169,10 +169,10 @@ QWidget* CreateSingleLine(const skin::EditRecord& r, const CreateContext& ctx)
     if (r.IsNumber)
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     edit->SetTextCase(CaseOf(r.IsUpperCase, r.IsLowerCase));
-    edit->SetFont(FontOf(r.FontN));
-    edit->SetTextOffsets(DecimalValue(r.HorAlig), DecimalValue(r.VerAlig));
+    edit->SetFont(platform::FontFromLogFont(r.FontN));
+    edit->SetTextOffsets(skin::ParseInt(r.HorAlig), skin::ParseInt(r.VerAlig));
     edit->SetImages(CutAtRect(ctx, r));
-    edit->SetTag(ToQString(r.Tag));
+    edit->SetTag(platform::ToQString(r.Tag));
     return edit;
 }
 
@@ -193,10 +193,10 @@ QWidget* CreateMultiLine(const skin::EditRecord& r, const CreateContext& ctx)
         edit->document()->setDefaultTextOption(option);
     }
     edit->SetRightAligned(align == Qt::AlignRight);
-    edit->SetFont(FontOf(r.FontN));
-    edit->SetTextOffsets(DecimalValue(r.HorAlig), DecimalValue(r.VerAlig));
+    edit->SetFont(platform::FontFromLogFont(r.FontN));
+    edit->SetTextOffsets(skin::ParseInt(r.HorAlig), skin::ParseInt(r.VerAlig));
     edit->SetImages(CutAtRect(ctx, r));
-    edit->SetTag(ToQString(r.Tag));
+    edit->SetTag(platform::ToQString(r.Tag));
     return edit;
 }
 
@@ -204,8 +204,6 @@ QWidget* CreateMultiLine(const skin::EditRecord& r, const CreateContext& ctx)
 
 QWidget* CreateSkinEdit(const skin::ControlRecord& record, const CreateContext& ctx)
 {
-    if (!ctx.parent)
-        return nullptr;
     const auto& r = static_cast<const skin::EditRecord&>(record);
     return r.IsMultiline ? CreateMultiLine(r, ctx) : CreateSingleLine(r, ctx);
 }

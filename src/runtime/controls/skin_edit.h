@@ -1,6 +1,6 @@
 #pragma once
-// Edit boxes of a skin. On the systems this runs on the edit keeps the standard edit
-// background (IsXpSp2OrLater), so the skin's part is the record's style, font, text offsets
+// Edit boxes of a skin. The edit keeps the standard edit background, as on every system
+// this runs on, so the skin's part is the record's style, font, text offsets
 // and alignment; the state images are kept for the controls that reuse the edit (the combo
 // box's edit part, the IP address fields).
 

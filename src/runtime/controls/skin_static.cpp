@@ -83,23 +83,21 @@ void CSkinStatic::DrawSkin(const DrawItemRecord& record)
 
 QWidget* CreateSkinStatic(const skin::ControlRecord& record, const CreateContext& ctx)
 {
-    if (!ctx.parent)
-        return nullptr;
     const auto& r = static_cast<const skin::StaticRecord&>(record);
     // A static is never a tab stop.
     auto* label = MakeSkinControl<CSkinStatic>(r, ctx, false);
-    label->setText(ToQString(r.Caption));
+    label->setText(platform::ToQString(r.Caption));
     label->setFocusPolicy(Qt::NoFocus);
 
     label->SetHorAlignModes(r.HorAlignMode, r.HorAlignMode);
     label->SetVerAlignModes(r.VerAlignMode, r.VerAlignMode);
-    const int x = DecimalValue(r.HorAlig), y = DecimalValue(r.VerAlig);
+    const int x = skin::ParseInt(r.HorAlig), y = skin::ParseInt(r.VerAlig);
     label->SetTextOffsets(x, y, x, y);
     label->SetNoWrap(r.Nowrap != 0);
     if (r.UseToolTip)
-        label->SetToolTip(ToQString(r.ToolTips));
-    label->SetFonts(FontOf(r.FontN), FontOf(r.IsDSameNFont ? r.FontN : r.FontD));
-    label->SetTextColors(ColorOf(r.ColorN), ColorOf(r.IsDSameNColor ? r.ColorN : r.ColorD));
+        label->SetToolTip(platform::ToQString(r.ToolTips));
+    label->SetFonts(platform::FontFromLogFont(r.FontN), platform::FontFromLogFont(r.IsDSameNFont ? r.FontN : r.FontD));
+    label->SetTextColors(platform::ColorFromColour(r.ColorN), platform::ColorFromColour(r.IsDSameNColor ? r.ColorN : r.ColorD));
 
     auto cuts = CutAtRect(ctx, r);
     label->SetImages(std::move(cuts[0]), std::move(cuts[3]));

@@ -85,7 +85,7 @@ int RunTestScreenshot(const QString& file, const QString& window, QSize size, co
 
     ScreenshotWnd wnd;
     wnd.AssignRecord(*record);
-    if (!wnd.LoadFrame(128, nullptr)) {
+    if (!wnd.LoadFrame()) {
         PrintError(QStringLiteral("creating the window failed with code %1").arg(wnd.GetLastCreateError()));
         return wnd.GetLastCreateError();
     }

@@ -44,7 +44,7 @@ int RunTestCommand(CTestWnd& testWnd, const QString& windowName, const TestComma
     if (!record)
         return kTestNotRun;
     testWnd.AssignRecord(*record);
-    if (testWnd.LoadFrame(128, nullptr)) {
+    if (testWnd.LoadFrame()) {
         testWnd.show();
         testWnd.setWindowTitle(windowName);
     }

@@ -77,7 +77,7 @@ int CUIWnd::LoadBackgrounds(Backgrounds& out)
     return E_NONE;
 }
 
-bool CUIWnd::LoadFrame(int /*resourceId*/, QWidget* parent)
+bool CUIWnd::LoadFrame(QWidget* parent)
 {
     if (created_)
         DestroyWindow();
@@ -98,11 +98,7 @@ bool CUIWnd::LoadFrame(int /*resourceId*/, QWidget* parent)
     ApplySizeLimits();
     resize(w0_, h0_);
 
-    if (!CreateChildren(images)) {
-        lastError_ = E_CREATECHILD;
-        DestroyWindow();
-        return false;
-    }
+    CreateChildren(images);
     // The state images served only to cut the children's; they go when `images` does.
     images = Backgrounds{};
 
@@ -117,7 +113,7 @@ bool CUIWnd::LoadFrame(int /*resourceId*/, QWidget* parent)
     return true;
 }
 
-bool CUIWnd::CreateChildren(const Backgrounds& images)
+void CUIWnd::CreateChildren(const Backgrounds& images)
 {
     const StateImages all{images.normal.get(), images.highlight.get(), images.selected.get(),
                           images.disabled.get()};
@@ -125,18 +121,15 @@ bool CUIWnd::CreateChildren(const Backgrounds& images)
     children_.reserve(record_.controls.size());
     for (const skin::ControlEntry& entry : record_.controls) {
         QWidget* control = CreateSkinControl(entry.kind, *entry.record, this, all, folder);
-        if (!control)
-            return false;
         QRect designed = control->geometry();
         if (entry.kind == skin::ControlKind::ComboBox) {
             // The combo's designed rectangle includes its dropped list.
             const auto& combo = static_cast<const skin::ComboBoxRecord&>(*entry.record);
-            designed = RectOf(combo.Rect).adjusted(0, 0, 0, platform::ClampCoordinate(DecimalValue(combo.DropListHeight)));
+            designed = platform::RectFromSkinRect(combo.Rect).adjusted(0, 0, 0, platform::ClampCoordinate(skin::ParseInt(combo.DropListHeight)));
         }
         const std::string_view keyword = skin::KeywordOf(entry.kind);
         children_.push_back({control, designed, entry.kind, std::string(keyword.substr(0, 31))});
     }
-    return true;
 }
 
 void CUIWnd::DestroyWindow()

@@ -27,7 +27,7 @@ constexpr int E_LOADBMPB = 1;      // neither the base image nor, in its place, 
 constexpr int E_LOADBMPN = 2;      // the normal image BkN does not load
 constexpr int E_ATTACHBMPB = 50;   // not raised here
 constexpr int E_ATTACHBMPN = 51;   // not raised here
-constexpr int E_CREATECHILD = 110; // a child control could not be created
+constexpr int E_CREATECHILD = 110; // not raised here: making a Qt widget cannot fail
 
 // One created child control.
 struct ChildEntry {
@@ -58,11 +58,10 @@ public:
     const skin::WindowRecord& Record() const { return record_; }
 
     // Creates the window from the assigned record: backgrounds, designed size, children in
-    // list order, mask. A window still open is destroyed first. The resource id and the
-    // parent are those of the window class the generated projects use; the window is
-    // top-level and titled with the window name. False when creation fails; the reason is
-    // GetLastCreateError().
-    bool LoadFrame(int resourceId = 128, QWidget* parent = nullptr);
+    // list order, mask. A window still open is destroyed first. The window is top-level
+    // (owned by `parent` when one is given) and titled with the window name. False when an
+    // image does not load; the reason is GetLastCreateError().
+    bool LoadFrame(QWidget* parent = nullptr);
     int GetLastCreateError() const { return lastError_; }
     // Whether the window is created (from LoadFrame until it is closed or destroyed).
     bool IsCreated() const { return created_; }
@@ -121,7 +120,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    bool CreateChildren(const Backgrounds& images);
+    void CreateChildren(const Backgrounds& images);
     void ApplyMask();
     void ApplySizeLimits();
     void EndBorderDrag();

@@ -152,7 +152,6 @@ TEST_F(TextControlTest, EditStyleFlags)
     auto* m = Child<CSkinMultiLineEdit>(2);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->focusPolicy(), Qt::ClickFocus);
-    EXPECT_TRUE(IsXpSp2OrLater());
 }
 
 TEST_F(TextControlTest, UpperCaseEditConvertsWhatIsTyped)
