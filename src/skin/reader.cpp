@@ -4,11 +4,13 @@
 #include "skin/file_io.h"
 #include "skin/fields.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace skin {
@@ -161,7 +163,8 @@ const KeyIndex& KeyIndexOf(ControlKind kind)
 
 void Assign(Text& field, std::u16string_view value) { field.assign(value.data(), value.size()); }
 
-void ApplyField(const FieldSpec& f, ControlRecord& r, std::u16string_view value)
+// False when the value did not convert and the field was left as it was.
+bool ApplyField(const FieldSpec& f, ControlRecord& r, std::u16string_view value)
 {
     switch (f.type) {
     case FieldType::Flag:
@@ -177,6 +180,8 @@ void ApplyField(const FieldSpec& f, ControlRecord& r, std::u16string_view value)
     case FieldType::Font:
         if (const std::optional<LogFont> font = DecodeFont(value))
             f.fontAt(r) = *font;
+        else
+            return false;
         break;
     case FieldType::Rect: f.rectAt(r) = ParseRect(value); break;
     case FieldType::Text:
@@ -194,6 +199,7 @@ void ApplyField(const FieldSpec& f, ControlRecord& r, std::u16string_view value)
         }
         break;
     }
+    return true;
 }
 
 struct MaskComponents {
@@ -224,7 +230,10 @@ bool IsTypeLine(std::u16string_view text) { return text.size() >= 5 && EqualsIgn
 
 class SkinParser {
 public:
-    SkinParser(std::u16string_view units, SkinModel& model) : lines_(units), model_(model) {}
+    SkinParser(std::u16string_view units, SkinModel& model, std::vector<UnreadValue>* unread)
+        : lines_(units), model_(model), unread_(unread)
+    {
+    }
 
     void Run()
     {
@@ -249,6 +258,19 @@ public:
                 ReadControl(section, *kind);
             }
         }
+    }
+
+    // Hands the values passed over to the caller, numbered by window and control.
+    void Finish()
+    {
+        if (!unread_)
+            return;
+        std::unordered_map<const WindowRecord*, std::size_t> indexOf;
+        for (std::size_t i = 0; i < model_.windows().size(); ++i)
+            indexOf.emplace(model_.windows()[i].get(), i);
+        for (Pending& p : pending_)
+            unread_->push_back(UnreadValue{indexOf.at(p.window), p.control, std::string(p.field->key), std::move(p.text)});
+        pending_.clear();
     }
 
 private:
@@ -276,14 +298,49 @@ private:
     {
         std::unique_ptr<ControlRecord> record = CreateDefaultRecord(kind);
         const KeyIndex& index = KeyIndexOf(kind);
+        const std::size_t unreadBefore = pending_.size();
         ForEachKey([&](const KeyValue& kv) {
-            if (const FieldSpec* f = index.Find(kv.key))
-                ApplyField(*f, *record, kv.value);
+            const FieldSpec* f = index.Find(kv.key);
+            if (!f)
+                return;
+            const bool converted = ApplyField(*f, *record, kv.value);
+            if (unread_)
+                NoteValue(unreadBefore, *f, kv.value, converted);
         });
-        if (WindowRecord* window = WindowOf(section))
+        WindowRecord* window = WindowOf(section);
+        if (window) {
+            for (std::size_t i = unreadBefore; i < pending_.size(); ++i) {
+                pending_[i].window = window;
+                pending_[i].control = window->controls.size();
+            }
             window->controls.push_back(ControlEntry{kind, std::move(record)});
-        // else: no window of that name (yet); the record is dropped.
+        } else {
+            pending_.resize(unreadBefore);  // no window of that name (yet): the record is dropped
+        }
     }
+
+    // A key that occurs twice takes its last value: only a last value that did not convert
+    // is left unread.
+    void NoteValue(std::size_t sectionStart, const FieldSpec& f, std::u16string_view value, bool converted)
+    {
+        auto it = std::find_if(pending_.begin() + std::ptrdiff_t(sectionStart), pending_.end(),
+                               [&](const Pending& p) { return p.field == &f; });
+        if (converted) {
+            if (it != pending_.end())
+                pending_.erase(it);
+            return;
+        }
+        if (it == pending_.end())
+            it = pending_.insert(pending_.end(), Pending{&f, nullptr, 0, {}});
+        it->text.assign(value.data(), value.size());
+    }
+
+    struct Pending {
+        const FieldSpec* field;
+        const WindowRecord* window;
+        std::size_t control;
+        std::u16string text;
+    };
 
     // The window a control section belongs to: its name up to the last underscore. Controls
     // follow their window, so the last answer is kept rather than looked up again.
@@ -301,6 +358,8 @@ private:
 
     LineSource lines_;
     SkinModel& model_;
+    std::vector<UnreadValue>* unread_;
+    std::vector<Pending> pending_;
     bool cacheValid_ = false;
     std::u16string cachedName_;
     WindowRecord* cachedWindow_ = nullptr;
@@ -361,10 +420,14 @@ bool StartsWithByteOrderMark(const std::filesystem::path& path)
 
 std::u16string_view KeyLineValue(std::u16string_view text) { return SplitKeyLine(text).value; }
 
-void ParseSkinText(std::u16string_view units, SkinModel& model)
+void ParseSkinText(std::u16string_view units, SkinModel& model) { ParseSkinText(units, model, nullptr); }
+
+void ParseSkinText(std::u16string_view units, SkinModel& model, std::vector<UnreadValue>* unread)
 {
     model.ClearSkinModel();
-    SkinParser(units, model).Run();
+    SkinParser parser(units, model, unread);
+    parser.Run();
+    parser.Finish();
 }
 
 void ParseSkinBytes(std::string_view bytes, SkinModel& model)
@@ -376,18 +439,22 @@ void ParseSkinBytes(std::string_view bytes, SkinModel& model)
     ParseSkinText(units, model);
 }
 
-int ReadSkinFileInto(const std::filesystem::path& path, SkinModel& model)
+int ReadSkinFileInto(const std::filesystem::path& path, SkinModel& model) { return ReadSkinFileInto(path, model, nullptr); }
+
+int ReadSkinFileInto(const std::filesystem::path& path, SkinModel& model, std::vector<UnreadValue>* unread)
 {
     std::u16string units;
     if (!ReadUnits(path, units))
         return -1;
-    ParseSkinText(units, model);
+    ParseSkinText(units, model, unread);
     return 0;
 }
 
 int ReadSkinFile() { return ReadSkinFileInto(ToFsPath(SkinFilePath()), TheSkinModel()); }
 
-int OpenSkinFile(std::u16string_view path, bool checkUnicode)
+int OpenSkinFile(std::u16string_view path, bool checkUnicode) { return OpenSkinFile(path, checkUnicode, nullptr); }
+
+int OpenSkinFile(std::u16string_view path, bool checkUnicode, std::vector<UnreadValue>* unread)
 {
     const std::u16string resolved =
         IsAbsoluteSkinPath(path) ? std::u16string(path) : ProgramFolder() + std::u16string(path);
@@ -406,7 +473,8 @@ int OpenSkinFile(std::u16string_view path, bool checkUnicode)
         ShowSkinMessage(u"The skin file:\"" + resolved + u"\" dosn't support Unicode!");
         return kOpenNotUnicode;
     }
-    ReadSkinFile();  // a file that exists but cannot be read leaves the model as it was
+    // A file that exists but cannot be read leaves the model as it was.
+    ReadSkinFileInto(ToFsPath(SkinFilePath()), TheSkinModel(), unread);
     SetResourceHeaderPath(ResourceHeaderPathIn(SkinFolder()));
     return kOpenOk;
 }

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace skin {
 
@@ -23,6 +24,9 @@ constexpr int kOpenNotUnicode = 202;
 // and all three paths left as they were), reads the file into TheSkinModel() and puts the
 // resource header path beside it. Returns 0 on success.
 int OpenSkinFile(std::u16string_view path, bool checkUnicode);
+struct UnreadValue;
+// The same, also collecting the values the read passed over (see UnreadValue).
+int OpenSkinFile(std::u16string_view path, bool checkUnicode, std::vector<UnreadValue>* unread);
 
 // Reads the file at SkinFilePath() into TheSkinModel(): 0, or -1 when it cannot be opened as a
 // file (the model is left unchanged then).
@@ -30,10 +34,22 @@ int ReadSkinFile();
 // Reads the file at `path` into `model` (cleared first): 0 or -1 as above.
 int ReadSkinFileInto(const std::filesystem::path& path, SkinModel& model);
 
+// A value the reader left as it was because it did not convert: a font text that does not
+// decode. The format says to pass over these in silence; the skin checks report them.
+struct UnreadValue {
+    std::size_t window = 0;   // index of the window in the model
+    std::size_t control = 0;  // index of the control in that window's list
+    std::string key;
+    std::u16string text;
+};
+// The same, also collecting the values passed over (in file order) into `unread`.
+int ReadSkinFileInto(const std::filesystem::path& path, SkinModel& model, std::vector<UnreadValue>* unread);
+
 // Parses skin file text (UTF-16 code units, byte-order mark included as the first unit when
 // present) into `model`, which is cleared first. Never fails: malformed content reads as the
 // format's rules say.
 void ParseSkinText(std::u16string_view units, SkinModel& model);
+void ParseSkinText(std::u16string_view units, SkinModel& model, std::vector<UnreadValue>* unread);
 // The same for raw file bytes (UTF-16LE; a trailing odd byte is ignored).
 void ParseSkinBytes(std::string_view bytes, SkinModel& model);
 

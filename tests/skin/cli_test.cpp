@@ -233,3 +233,91 @@ TEST(QuilloSkinCli, DumpIsValidJsonWithEveryKeyOfEveryKind)
         }
     }
 }
+
+namespace {
+
+// A skin beside copies of the demo's artwork (427 x 320), from lines of its own.
+std::filesystem::path LintFixture(const TempDir& dir, std::initializer_list<std::u16string_view> lines)
+{
+    const std::filesystem::path demo = std::filesystem::path(QUILLO_SOURCE_DIR) / "resources" / "demo";
+    for (const char* name : {"Main.bmp", "Main_N.bmp"})
+        std::filesystem::copy_file(demo / name, dir / name);
+    const std::filesystem::path file = dir / "skin.ui";
+    skintest::WriteBytes(file, skintest::Utf16LeBytes(skintest::SkinText(lines)));
+    return file;
+}
+
+}  // namespace
+
+TEST(QuilloSkinCli, LintPrintsOneLinePerFindingAndASummary)
+{
+    TempDir dir;
+    const std::filesystem::path file =
+        LintFixture(dir, {u"[IDW_MAIN]", u"Type=window", u"IDs=IDW_MAIN", u"BkN=Main_N.bmp", u"BkH=Mian_H.bmp",
+                          u"BkNo=Main.bmp", u"", u"[IDW_MAIN_0]", u"Type=PUSHBUTTON", u"IDs=IDC_BTN_3",
+                          u"Rect=400,0,450,18", u"IsSpecifyImages=1", u"BkN=Mian_N.bmp", u""});
+    const std::string f = file.string();
+    const CliRun r = RunCli("lint " + Quoted(file), dir);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, f + ": IDW_MAIN: error E102: BkH \"Mian_H.bmp\" not found\n" +
+                         f + ": IDW_MAIN/IDC_BTN_3: warning W201: Rect 400,0,450,18 lies partly outside the base "
+                             "image \"Main.bmp\" (427x320)\n" +
+                         f + ": IDW_MAIN/IDC_BTN_3: error E102: BkN \"Mian_N.bmp\" not found\n" +
+                         f + ": 2 errors, 1 warning\n");
+
+    const CliRun json = RunCli("lint --json " + Quoted(file), dir);
+    EXPECT_EQ(json.exitCode, 1);
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(json.out), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.out;
+    ASSERT_TRUE(doc.isArray());
+    const QJsonArray a = doc.array();
+    ASSERT_EQ(a.size(), 3);
+    const QJsonObject first = a[0].toObject();
+    EXPECT_EQ(first.keys(), (QStringList{"code", "control", "file", "key", "message", "severity", "window"}));
+    EXPECT_EQ(first["file"].toString().toStdString(), f);
+    EXPECT_EQ(first["window"].toString(), "IDW_MAIN");
+    EXPECT_TRUE(first["control"].isNull());
+    EXPECT_EQ(first["key"].toString(), "BkH");
+    EXPECT_EQ(first["severity"].toString(), "error");
+    EXPECT_EQ(first["code"].toString(), "E102");
+    EXPECT_EQ(first["message"].toString(), "BkH \"Mian_H.bmp\" not found");
+    EXPECT_EQ(a[1].toObject()["control"].toString(), "IDC_BTN_3");
+    EXPECT_EQ(a[1].toObject()["severity"].toString(), "warning");
+}
+
+TEST(QuilloSkinCli, LintExitCodes)
+{
+    TempDir dir;
+    const std::filesystem::path warned =
+        LintFixture(dir, {u"[IDW_MAIN]", u"Type=window", u"IDs=IDW_MAIN", u"BkN=Main_N.bmp", u"BkNo=Main.bmp",
+                          u"IsResizing=1", u"ResizingPtX=900", u""});
+    skintest::WriteBytes(dir / "ansi.ui", skintest::ReadBytes(warned).substr(2));
+    const std::filesystem::path demo = std::filesystem::path(QUILLO_SOURCE_DIR) / "resources" / "demo" / "Demo.ui";
+    struct Case {
+        std::string args;
+        int exitCode;
+    } cases[] = {
+        {"lint " + Quoted(demo), 0},
+        {"lint --werror " + Quoted(demo), 0},
+        {"lint " + Quoted(warned), 0},
+        {"lint " + Quoted(warned) + " --werror", 1},
+        {"lint --json --werror " + Quoted(warned), 1},
+        {"lint " + Quoted(dir / "ansi.ui"), 2},
+        {"lint " + Quoted(dir / "missing.ui"), 1},
+        {"lint", 1},
+        {"lint --frob " + Quoted(demo), 1},
+        {"lint " + Quoted(demo) + " " + Quoted(demo), 1},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = RunCli(c.args, dir);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args << "\n" << r.out << r.err;
+    }
+    const CliRun clean = RunCli("lint --json " + Quoted(demo), dir);
+    EXPECT_EQ(clean.out, "[]\n");
+    EXPECT_EQ(RunCli("lint " + Quoted(warned), dir).out,
+              warned.string() + ": IDW_MAIN: warning W203: resizing point 900,0 lies outside the base image "
+                                "\"Main.bmp\" (427x320)\n" +
+                  warned.string() + ": 0 errors, 1 warning\n");
+}

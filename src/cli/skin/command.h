@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace skin { struct UnreadValue; }
+
 namespace quillo::cli {
 
 using Args = std::vector<std::string>;  // the arguments after the subcommand's name
@@ -42,7 +44,10 @@ int UsageError(const SkinCommand& command);
 // Opens a skin file named on the command line (relative to the current folder) into the
 // skin model, with the Unicode check. Returns kExitOk, or the exit code after printing the
 // one error line.
-int OpenSkinForCli(const std::string& path);
+// `unread`, when given, collects the values the read passed over.
+int OpenSkinForCli(const std::string& path, std::vector<skin::UnreadValue>* unread = nullptr);
+// Appends `text` as a JSON string (quoted, escaped, UTF-8), always valid JSON.
+void AppendJsonString(std::string& out, std::u16string_view text);
 // A command-line path as the core's UTF-16 absolute path.
 std::u16string AbsolutePath(const std::string& path);
 

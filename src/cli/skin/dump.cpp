@@ -12,36 +12,6 @@
 namespace quillo::cli {
 namespace {
 
-void AppendJsonString(std::string& out, std::u16string_view text)
-{
-    out.push_back('"');
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        const bool pair = c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-        if (c == u'"' || c == u'\\') {
-            out.push_back('\\');
-            out.push_back(char(c));
-        } else if (c == u'\n') {
-            out += "\\n";
-        } else if (c == u'\r') {
-            out += "\\r";
-        } else if (c == u'\t') {
-            out += "\\t";
-        } else if (c < 0x20 || (c >= 0xD800 && c <= 0xDFFF && !pair)) {
-            // Control characters and lone surrogates as escapes, so the output is always valid.
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04X", unsigned(c));
-            out += buf;
-        } else if (pair) {
-            out += skin::ToUtf8(text.substr(i, 2));
-            ++i;
-        } else {
-            out += skin::ToUtf8(text.substr(i, 1));
-        }
-    }
-    out.push_back('"');
-}
-
 class JsonObject {
 public:
     JsonObject(std::string& out, int indent) : out_(out), indent_(indent) { out_ += "{"; }

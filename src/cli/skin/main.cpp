@@ -47,6 +47,36 @@ void RegisterSkinCommand(const SkinCommand& command)
 
 const std::vector<SkinCommand>& SkinCommands() { return Registry(); }
 
+void AppendJsonString(std::string& out, std::u16string_view text)
+{
+    out.push_back('"');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        const bool pair = c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+        if (c == u'"' || c == u'\\') {
+            out.push_back('\\');
+            out.push_back(char(c));
+        } else if (c == u'\n') {
+            out += "\\n";
+        } else if (c == u'\r') {
+            out += "\\r";
+        } else if (c == u'\t') {
+            out += "\\t";
+        } else if (c < 0x20 || (c >= 0xD800 && c <= 0xDFFF && !pair)) {
+            // Control characters and lone surrogates as escapes, so the output is always valid.
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04X", unsigned(c));
+            out += buf;
+        } else if (pair) {
+            out += skin::ToUtf8(text.substr(i, 2));
+            ++i;
+        } else {
+            out += skin::ToUtf8(text.substr(i, 1));
+        }
+    }
+    out.push_back('"');
+}
+
 int Fail(std::string_view message)
 {
     std::fprintf(stderr, "quillo-skin: %.*s\n", int(message.size()), message.data());
@@ -67,7 +97,7 @@ std::u16string AbsolutePath(const std::string& path)
     return skin::FromFsPath(ec ? skin::ToFsPath(skin::FromUtf8(path)) : p);
 }
 
-int OpenSkinForCli(const std::string& path)
+int OpenSkinForCli(const std::string& path, std::vector<skin::UnreadValue>* unread)
 {
     const std::filesystem::path file = skin::ToFsPath(AbsolutePath(path));
     std::error_code ec;
@@ -80,7 +110,7 @@ int OpenSkinForCli(const std::string& path)
         std::fprintf(stderr, "quillo-skin: %s\n", skin::ToUtf8(text).c_str());
         notUnicode = 1;
     });
-    const int result = skin::OpenSkinFile(AbsolutePath(path), true);
+    const int result = skin::OpenSkinFile(AbsolutePath(path), true, unread);
     skin::SetMessageCallback({});
     if (result == skin::kOpenNotUnicode || notUnicode)
         return kExitNotUnicode;
