@@ -360,11 +360,13 @@ TEST(SkinCheck, FullPathsIntoTheSkinFolderAreTheSkinsOwn)
     EXPECT_TRUE(findings.empty()) << Describe(findings);
 }
 
-TEST(SkinCheck, TheDemoSkinIsClean)
+TEST(SkinCheck, TheShippedSkinsAreClean)
 {
-    const std::filesystem::path demo = std::filesystem::path(QUILLO_SOURCE_DIR) / "resources" / "demo" / "Demo.ui";
-    const Linted linted = LintFile(demo);
-    EXPECT_TRUE(linted.findings.empty()) << Describe(linted.findings);
+    const std::filesystem::path resources = std::filesystem::path(QUILLO_SOURCE_DIR) / "resources";
+    for (const char* skin : {"demo/Demo.ui", "gallery/Gallery.ui"}) {
+        const Linted linted = LintFile(resources / skin);
+        EXPECT_TRUE(linted.findings.empty()) << skin << "\n" << Describe(linted.findings);
+    }
 }
 
 TEST(SkinCheck, AHundredThousandControlsFinish)
