@@ -102,28 +102,54 @@ QMenu* CTestWnd::ContextMenu()
 void CTestWnd::mousePressEvent(QMouseEvent* event)
 {
     CUIWnd::mousePressEvent(event);
-    // A press on a border resizes; anywhere else it moves the whole window.
+    // A press on a border resizes; anywhere else it moves the whole window, once the pointer
+    // moves with the button held. A tap, however short, moves nothing.
     if (event->button() != Qt::LeftButton || LastPressZone() != HTCLIENT)
         return;
-    if (windowHandle() && windowHandle()->startSystemMove())
-        return;
-    moving_ = true;
-    moveOffset_ = event->globalPosition().toPoint() - pos();
+    movePending_ = true;
+    moving_ = false;
+    pressAt_ = event->globalPosition().toPoint();
+    moveOffset_ = pressAt_ - pos();
+    // A press that a control passed on still moves the window: the pointer's moves and the
+    // release must come here, not to that control.
+    grabMouse();
 }
 
 void CTestWnd::mouseMoveEvent(QMouseEvent* event)
 {
-    if (moving_ && (event->buttons() & Qt::LeftButton)) {
-        move(event->globalPosition().toPoint() - moveOffset_);
+    if (!(event->buttons() & Qt::LeftButton) && (movePending_ || moving_)) {
+        movePending_ = moving_ = false;  // the release went elsewhere
+        if (mouseGrabber() == this)
+            releaseMouse();
+    }
+    const QPoint at = event->globalPosition().toPoint();
+    if (movePending_ && DraggedPastThreshold(pressAt_, at)) {
+        movePending_ = false;
+        // Where the window system moves us, it starts from where the pointer is now.
+        move(at - moveOffset_);
+        if (mouseGrabber() == this)
+            releaseMouse();
+        if (StartSystemMove())
+            return;
+        grabMouse();
+        moving_ = true;
+    }
+    if (moving_) {
+        move(at - moveOffset_);
         return;
     }
+    if (movePending_)
+        return;
     CUIWnd::mouseMoveEvent(event);
 }
 
 void CTestWnd::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        moving_ = false;
+    if (event->button() == Qt::LeftButton) {
+        movePending_ = moving_ = false;
+        if (mouseGrabber() == this)
+            releaseMouse();
+    }
     CUIWnd::mouseReleaseEvent(event);
     if (event->button() == Qt::RightButton && IsCreated())
         ContextMenu()->popup(event->globalPosition().toPoint());

@@ -40,7 +40,9 @@ protected:
 
 private:
     QMenu* menu_ = nullptr;
-    bool moving_ = false;  // our own move, where the window system offers none
+    bool movePending_ = false;  // pressed, not yet dragged: no move has started
+    bool moving_ = false;       // our own move, where the window system offers none
+    QPoint pressAt_;            // screen coordinates of the press
     QPoint moveOffset_;
 };
 

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleHints>
 #include <QWindow>
 
 #include <algorithm>
@@ -305,20 +306,44 @@ void CUIWnd::mousePressEvent(QMouseEvent* event)
     lastPressZone_ = zone;
     dragZone_ = zone;
     if (zone != HTCLIENT) {
-        // The window system's own resize where it offers one (it also works where windows
-        // may not place themselves); our drag otherwise.
-        if (windowHandle() && windowHandle()->startSystemResize(EdgesOfZone(zone))) {
-            dragZone_ = HTCLIENT;
-        } else {
-            dragStart_ = event->globalPosition().toPoint();
-            dragStartRect_ = geometry();
-        }
+        // The window system's own resize is asked for only once the pointer moves (see
+        // mouseMoveEvent); until then, and where it offers none, the drag is ours.
+        systemDragPending_ = true;
+        dragStart_ = event->globalPosition().toPoint();
+        dragStartRect_ = geometry();
     }
     event->accept();
 }
 
+namespace {
+
+// On X11 the window manager's move and size loops start when its message arrives, which may
+// be after the button has already come up (a touchpad tap): it then follows the pointer with
+// no button held. Windows may place themselves there, so the drag stays ours and ends with
+// the release, whatever its timing. Elsewhere (Wayland) only the window system can move us.
+bool WindowSystemDrags() { return QGuiApplication::platformName() != QLatin1String("xcb"); }
+
+}  // namespace
+
+bool CUIWnd::StartSystemMove()
+{
+    return WindowSystemDrags() && windowHandle() && windowHandle()->startSystemMove();
+}
+
+bool CUIWnd::StartSystemResize(Qt::Edges edges)
+{
+    return WindowSystemDrags() && windowHandle() && windowHandle()->startSystemResize(edges);
+}
+
+bool CUIWnd::DraggedPastThreshold(QPoint from, QPoint to)
+{
+    return (to - from).manhattanLength() >= QGuiApplication::styleHints()->startDragDistance();
+}
+
 void CUIWnd::mouseMoveEvent(QMouseEvent* event)
 {
+    if (dragZone_ != HTCLIENT && !(event->buttons() & Qt::LeftButton))
+        EndBorderDrag();  // the release went elsewhere
     if (dragZone_ == HTCLIENT) {
         const BorderZone zone = BorderDraggingActive()
                                     ? BorderZoneAt(event->position().toPoint(), size(), isMaximized())
@@ -326,8 +351,19 @@ void CUIWnd::mouseMoveEvent(QMouseEvent* event)
         setCursor(CursorForZone(zone));
         return;
     }
-    const QPoint delta = event->globalPosition().toPoint() - dragStart_;
-    const QRect wanted = DraggedRect(dragZone_, dragStartRect_, delta);
+    const QPoint at = event->globalPosition().toPoint();
+    if (systemDragPending_) {
+        // A size loop started after the button has come up would follow the pointer with no
+        // button held, so it starts only from a real drag, with the button still down.
+        if (!DraggedPastThreshold(dragStart_, at))
+            return;
+        systemDragPending_ = false;
+        if (StartSystemResize(EdgesOfZone(dragZone_))) {
+            EndBorderDrag();
+            return;
+        }
+    }
+    const QRect wanted = DraggedRect(dragZone_, dragStartRect_, at - dragStart_);
     setGeometry(ClampDraggedRect(dragZone_, wanted, MinimumTrackSize(), MaximumTrackSize()));
     repaint();
 }
@@ -342,6 +378,7 @@ void CUIWnd::mouseReleaseEvent(QMouseEvent* event)
 void CUIWnd::EndBorderDrag()
 {
     dragZone_ = HTCLIENT;
+    systemDragPending_ = false;
     dragStart_ = QPoint();
     dragStartRect_ = QRect();
 }

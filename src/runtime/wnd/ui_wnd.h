@@ -110,6 +110,14 @@ protected:
     // The border zone the left button last went down on (client area when dragging is off).
     BorderZone LastPressZone() const { return lastPressZone_; }
 
+    // Hand a drag to the window system's own move or size loop; false where it offers none.
+    // Asked only while the button is held and the pointer has moved: a loop that starts after
+    // the release (a quick tap) would follow the pointer until the next click.
+    virtual bool StartSystemMove();
+    virtual bool StartSystemResize(Qt::Edges edges);
+    // Whether the pointer has gone far enough from `from` for a press to become a drag.
+    static bool DraggedPastThreshold(QPoint from, QPoint to);
+
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -132,6 +140,7 @@ private:
     bool created_ = false;
     BorderZone dragZone_ = HTCLIENT;  // the zone of our own drag in progress
     BorderZone lastPressZone_ = HTCLIENT;
+    bool systemDragPending_ = false;  // a border press not yet handed to the window system
     bool borderDragging_ = false;
     bool regionMode_ = false;
     int w0_ = 0;

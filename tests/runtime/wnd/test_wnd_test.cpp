@@ -5,10 +5,12 @@
 #include "skin_fixture.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
 
 #include <memory>
+#include <vector>
 
 using namespace runtime;
 using namespace testskin;
@@ -110,6 +112,103 @@ TEST_F(TestWndTest, PressAnywhereMovesTheWindowAndABorderResizesIt)
     Release(&wnd, {218, 128});
     EXPECT_EQ(wnd.pos(), at);
     EXPECT_EQ(wnd.size(), QSize(220, 130));
+}
+
+// A window system that takes over every move and resize it is asked for, as a window manager
+// does; it records when it was asked and whether the button was still held then.
+class TakenOverTestWnd : public CTestWnd {
+public:
+    struct Request {
+        bool resize;
+        bool buttonHeld;
+    };
+    std::vector<Request> requests;
+    bool offered = true;
+
+protected:
+    bool StartSystemMove() override { return Record(false); }
+    bool StartSystemResize(Qt::Edges) override { return Record(true); }
+
+private:
+    bool Record(bool resize)
+    {
+        requests.push_back({resize, QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)});
+        return offered;
+    }
+};
+
+class TestWndMoveTest : public TestWndTest {
+protected:
+    bool OpenTakenOver()
+    {
+        taken.SetSkinFolder(folder.path());
+        taken.AssignRecord(record);
+        if (!taken.LoadFrame())
+            return false;
+        taken.show();
+        return QTest::qWaitForWindowExposed(&taken);
+    }
+    TakenOverTestWnd taken;
+};
+
+TEST_F(TestWndMoveTest, ATapOnAControlStartsNoMoveHoweverShortItIs)
+{
+    AddControl<ControlKind::Static>(record, {20, 20, 120, 40});
+    AddControl<ControlKind::PushButton>(record, {150, 90, 190, 110});
+    ASSERT_TRUE(OpenTakenOver());
+    const QPoint before = taken.pos();
+    for (const QPoint at : {QPoint(40, 30), QPoint(60, 60), QPoint(198, 118)}) {  // static, client, grip
+        // Press and release with nothing between, as a touchpad tap gives, then the pointer
+        // wanders off with no button held.
+        Press(&taken, at);
+        Release(&taken, at);
+        MoveTo(&taken, at + QPoint(40, 30));
+        MoveTo(&taken, at + QPoint(-30, 50));
+        EXPECT_TRUE(taken.requests.empty()) << at.x() << "," << at.y();
+        EXPECT_EQ(taken.pos(), before);
+        EXPECT_EQ(taken.size(), QSize(200, 120));
+    }
+}
+
+TEST_F(TestWndMoveTest, ADragIsHandedOverOnlyWhileTheButtonIsHeld)
+{
+    AddControl<ControlKind::Static>(record, {20, 20, 120, 40});
+    ASSERT_TRUE(OpenTakenOver());
+    // A drag that starts on the static text moves the window; the window system is asked once,
+    // with the button down.
+    Press(&taken, {40, 30});
+    MoveTo(&taken, {42, 31});  // within the drag distance: still a click
+    EXPECT_TRUE(taken.requests.empty());
+    MoveTo(&taken, {70, 50});
+    ASSERT_EQ(taken.requests.size(), 1u);
+    EXPECT_FALSE(taken.requests[0].resize);
+    EXPECT_TRUE(taken.requests[0].buttonHeld);
+    Release(&taken, {70, 50});
+    taken.requests.clear();
+
+    // The grip: a resize, likewise.
+    Press(&taken, {198, 118});
+    MoveTo(&taken, {220, 130});
+    ASSERT_EQ(taken.requests.size(), 1u);
+    EXPECT_TRUE(taken.requests[0].resize);
+    EXPECT_TRUE(taken.requests[0].buttonHeld);
+    Release(&taken, {220, 130});
+}
+
+TEST_F(TestWndMoveTest, OurOwnMoveEndsWithTheRelease)
+{
+    AddControl<ControlKind::Static>(record, {20, 20, 120, 40});
+    ASSERT_TRUE(OpenTakenOver());
+    taken.offered = false;  // the window system moves nothing: the move is ours
+    const QPoint before = taken.pos();
+    Press(&taken, {40, 30});
+    MoveTo(&taken, {70, 50});
+    EXPECT_EQ(taken.pos(), before + QPoint(30, 20));
+    Release(&taken, QPoint(70, 50) - (taken.pos() - before));
+    const QPoint after = taken.pos();
+    MoveTo(&taken, {150, 100});
+    MoveTo(&taken, {10, 10});
+    EXPECT_EQ(taken.pos(), after);
 }
 
 TEST_F(TestWndTest, TestingAgainGivesTheNewImagesShapeOnly)
