@@ -7,6 +7,7 @@
 
 #include "app/quillo_app.h"
 #include "platform/prompts.h"
+#include "editor/quillo_doc.h"
 #include "runtime/wnd/screenshot.h"
 
 #include <QApplication>
@@ -94,7 +95,7 @@ int main(int argc, char** argv)
 
     CQuilloApp app;
     if (!app.InitInstance(line))
-        return 1;
+        return app.Document() && app.Document()->OpenExitCode() != 0 ? app.Document()->OpenExitCode() : 1;
     if (!line.showWindow.isEmpty() && !app.ShowWindowCanvas(line.showWindow)) {
         std::fprintf(stderr, "quillo: the skin has no window %s\n", qPrintable(line.showWindow));
         // A picture of some other view would pass for the one asked for.

@@ -8,11 +8,13 @@
 #include "platform/font_color.h"
 #include "platform/profile.h"
 #include "platform/prompts.h"
+#include "skin/input_check.h"
 #include "skin/paths.h"
 #include "skin/reader.h"
 #include "skin/writer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -293,16 +295,24 @@ void CQuilloDoc::ReportOpenFailure(const QString& path)
 
 bool CQuilloDoc::OnOpenDocument(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || !info.isReadable()) {
-        ReportOpenFailure(path);
-        return false;
+    // Missing, a folder, a device or pipe, unreadable, not UTF-16: said as every front end says it.
+    const skin::InputVerdict verdict = skin::CheckInputFile(QFile::encodeName(path).toStdString());
+    openExitCode_ = verdict.exitCode;
+    if (!verdict.ok()) {
+        platform::ShowMessage(QString::fromStdString(verdict.message), platform::MessageButtons::Ok,
+                              verdict.fault == skin::InputFault::NotUnicode ? platform::MessageIcon::Warning
+                                                                            : platform::MessageIcon::Error,
+                              DialogParent());
+        return false;  // the skin that was open stays as it was
     }
-    const QString absolute = info.absoluteFilePath();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
     const int result = skin::OpenSkinFile(platform::ToU16(absolute), true);
-    if (result == skin::kOpenNotUnicode)
-        return false;  // the core has said why; the skin that was open stays as it was
+    if (result == skin::kOpenNotUnicode) {
+        openExitCode_ = 2;
+        return false;  // the core has said why
+    }
     if (result != skin::kOpenOk) {
+        openExitCode_ = 1;
         ReportOpenFailure(path);
         return false;
     }

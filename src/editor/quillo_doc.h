@@ -83,6 +83,8 @@ public:
     bool OnNewDocument();
     // Opens the skin file: false (with the message shown) when it cannot be opened.
     bool OnOpenDocument(const QString& path);
+    // After a failed open, the exit code the command line gives for it (2: not UTF-16, else 1).
+    int OpenExitCode() const { return openExitCode_; }
     // Writes the skin from the editing layer and reads it back into SkinModel.
     bool OnSaveDocument(const QString& path);
 
@@ -126,4 +128,5 @@ private:
     QString path_;
     QString title_;
     bool modified_ = false;
+    int openExitCode_ = 0;
 };

@@ -404,16 +404,21 @@ bool ReadUnits(const std::filesystem::path& path, std::u16string& units)
     return true;
 }
 
-bool StartsWithByteOrderMark(const std::filesystem::path& path)
+enum class Bom { Present, Absent, Unreadable };
+
+Bom ByteOrderMarkOf(const std::filesystem::path& path)
 {
     // Only a regular file is opened: a named pipe would wait for a writer that never comes.
     std::FILE* f = OpenRegularFileForReading(path);
     if (!f)
-        return false;
+        return Bom::Unreadable;
     unsigned char bom[2] = {0, 0};
     const std::size_t n = std::fread(bom, 1, 2, f);
+    const bool failed = std::ferror(f) != 0;
     std::fclose(f);
-    return n == 2 && bom[0] == 0xFF && bom[1] == 0xFE;
+    if (failed)
+        return Bom::Unreadable;
+    return n == 2 && bom[0] == 0xFF && bom[1] == 0xFE ? Bom::Present : Bom::Absent;
 }
 
 }  // namespace
@@ -467,11 +472,19 @@ int OpenSkinFile(std::u16string_view path, bool checkUnicode, std::vector<Unread
         SetSkinFilePathOnly(u"");
         return kOpenMissing;
     }
-    if (checkUnicode && !path.empty() && !StartsWithByteOrderMark(file)) {
+    if (checkUnicode && !path.empty()) {
+        const Bom bom = ByteOrderMarkOf(file);
         // The skin that is still in SkinModel keeps its paths, so its images are still found.
-        SetSkinFilePathOnly(previous);
-        ShowSkinMessage(u"The skin file:\"" + resolved + u"\" dosn't support Unicode!");
-        return kOpenNotUnicode;
+        if (bom != Bom::Present)
+            SetSkinFilePathOnly(previous);
+        // A file that cannot be read at all says nothing about its encoding: it is not
+        // reported as "not Unicode".
+        if (bom == Bom::Unreadable)
+            return kOpenUnreadable;
+        if (bom == Bom::Absent) {
+            ShowSkinMessage(u"The skin file:\"" + resolved + u"\" dosn't support Unicode!");
+            return kOpenNotUnicode;
+        }
     }
     // A file that exists but cannot be read leaves the model as it was.
     ReadSkinFileInto(ToFsPath(SkinFilePath()), TheSkinModel(), unread);

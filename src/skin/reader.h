@@ -16,6 +16,9 @@ namespace skin {
 constexpr int kOpenOk = 0;
 constexpr int kOpenMissing = 200;
 constexpr int kOpenNotUnicode = 202;
+// With the Unicode check: the file exists but cannot be opened or read (a folder, a device, no
+// read permission); nothing is shown and nothing changes.
+constexpr int kOpenUnreadable = -1;
 
 // Resolves `path` (used unchanged when it holds a ':' or starts with a separator; otherwise
 // taken relative to ProgramFolder(), so "" names the program folder itself), checks it exists

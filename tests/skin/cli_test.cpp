@@ -68,10 +68,10 @@ TEST(QuilloSkinCli, ErrorsAreOneLineWithTheirExitCode)
         int exitCode;
         std::string errStart;
     } cases[] = {
-        {"dump " + Quoted(dir / "missing.ui"), 1, "quillo-skin: no such file: "},
+        {"dump " + Quoted(dir / "missing.ui"), 1, "quillo-skin: cannot read " + (dir / "missing.ui").string() + ": No such file or directory"},
         {"dump " + Quoted(dir / "ansi.ui"), 2,
          "quillo-skin: The skin file:\"" + (dir / "ansi.ui").string() + "\" dosn't support Unicode!"},
-        {"header " + Quoted(dir.path()), 1, "quillo-skin: not a file: "},
+        {"header " + Quoted(dir.path()), 1, "quillo-skin: cannot read " + dir.path().string() + ": Is a folder"},
         {"dump", 1, "usage: quillo-skin dump FILE.ui"},
         {"resave " + Quoted(kTypical), 1, "usage: quillo-skin resave IN.ui OUT.ui"},
         {"frobnicate", 1, "quillo-skin: unknown command 'frobnicate'"},

@@ -155,8 +155,10 @@ TEST_F(OpenSkinFileTest, ANamedPipeIsNotWaitedOn)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     });
-    EXPECT_EQ(OpenSkinFile(u"pipe.ui", true), kOpenNotUnicode);
-    EXPECT_EQ(messages.size(), 1u);
+    // A pipe cannot be read as a file, which says nothing about its encoding.
+    EXPECT_EQ(OpenSkinFile(u"pipe.ui", true), kOpenUnreadable);
+    EXPECT_EQ(messages.size(), 0u);
+    EXPECT_EQ(SkinFilePath(), ProgramFolder() + u"a.ui");
     EXPECT_EQ(OpenSkinFile(u"pipe.ui", false), kOpenOk);
     done = true;
     writer.join();

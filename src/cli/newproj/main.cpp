@@ -3,6 +3,7 @@
 
 #include "newproj/engine/new_project.h"
 #include "newproj/templates/resource_template_source.h"
+#include "skin/input_check.h"
 
 #include <cstdio>
 #include <string>
@@ -21,9 +22,10 @@ int Usage(const char* problem)
     return 2;
 }
 
+// One line whatever the names in it hold (a name with a line break shows it as \n).
 int Refuse(const std::string& message)
 {
-    std::fprintf(stderr, "%s\n", message.c_str());
+    std::fprintf(stderr, "%s\n", skin::OneLine(message).c_str());
     return 1;
 }
 

@@ -128,7 +128,8 @@ const SkinCommand kDump{
     "Print the skin as read, as JSON.",
     "The output is {\"windows\": [...]}: the windows in file order, each with every field under\n"
     "its skin-file key and a \"controls\" array in tab order, each control with its \"Type\"\n"
-    "keyword and every key of its kind. Exit 0; 1 when the file is missing; 2 when it is not UTF-16.",
+    "keyword and every key of its kind. Exit 0; 1 when the file is missing, a folder, a device\n"
+    "or a pipe, or cannot be read; 2 when it is not UTF-16.",
     RunDump,
 };
 

@@ -3,6 +3,7 @@
 #include "cli/skin/command.h"
 
 #include "skin/encodings.h"
+#include "skin/input_check.h"
 #include "skin/paths.h"
 #include "skin/reader.h"
 
@@ -79,7 +80,7 @@ void AppendJsonString(std::string& out, std::u16string_view text)
 
 int Fail(std::string_view message)
 {
-    std::fprintf(stderr, "quillo-skin: %.*s\n", int(message.size()), message.data());
+    std::fprintf(stderr, "quillo-skin: %s\n", skin::OneLine(message).c_str());
     return kExitError;
 }
 
@@ -99,23 +100,21 @@ std::u16string AbsolutePath(const std::string& path)
 
 int OpenSkinForCli(const std::string& path, std::vector<skin::UnreadValue>* unread)
 {
-    const std::filesystem::path file = skin::ToFsPath(AbsolutePath(path));
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec))
-        return Fail("no such file: " + path);
-    if (!std::filesystem::is_regular_file(file, ec))
-        return Fail("not a file: " + path);
+    if (const skin::InputVerdict verdict = skin::CheckInputFile(path); !verdict.ok()) {
+        std::fprintf(stderr, "quillo-skin: %s\n", verdict.message.c_str());
+        return verdict.exitCode;
+    }
     int notUnicode = 0;
     skin::SetMessageCallback([&](const std::u16string& text) {
-        std::fprintf(stderr, "quillo-skin: %s\n", skin::ToUtf8(text).c_str());
+        std::fprintf(stderr, "quillo-skin: %s\n", skin::OneLine(skin::ToUtf8(text)).c_str());
         notUnicode = 1;
     });
     const int result = skin::OpenSkinFile(AbsolutePath(path), true, unread);
     skin::SetMessageCallback({});
     if (result == skin::kOpenNotUnicode || notUnicode)
         return kExitNotUnicode;
-    if (result != skin::kOpenOk)
-        return Fail("no such file: " + path);
+    if (result != skin::kOpenOk)  // it changed since it was checked
+        return Fail("cannot read " + path);
     return kExitOk;
 }
 

@@ -20,12 +20,7 @@ const SkinCommand kPreview{
     RunPreview,
 };
 
-int RunPreview(const Args& args)
-{
-    // The drawing library answers 2 for a malformed command line; here 2 means "not UTF-16".
-    const int rc = draw::RunPreviewCommand(args);
-    return rc == 2 ? kExitError : rc;
-}
+int RunPreview(const Args& args) { return draw::RunPreviewCommand(args); }
 
 const SkinCommandRegistrar kRegisterPreview{kPreview};
 

@@ -34,7 +34,7 @@ int RunResave(const Args& args)
         return rc;
     const std::u16string out = AbsolutePath(args[1]);
     skin::SetMessageCallback(
-        [](const std::u16string& text) { std::fprintf(stderr, "quillo-skin: %s\n", skin::ToUtf8(text).c_str()); });
+        [](const std::u16string& text) { Fail(skin::ToUtf8(text)); });
     const skin::WriteResult r = skin::WriteSkinFile(out, skin::SnapshotOf(skin::TheSkinModel()), skin::SkinFolder());
     skin::SetMessageCallback({});
     switch (r) {

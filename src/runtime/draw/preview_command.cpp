@@ -1,6 +1,7 @@
 #include "runtime/draw/preview_command.h"
 
 #include "runtime/draw/preview.h"
+#include "skin/input_check.h"
 #include "skin/reader.h"
 
 #include <QCoreApplication>
@@ -20,12 +21,12 @@ int Usage(const char* problem)
 {
     // One line, as every error of the tool.
     std::fprintf(stderr, "quillo-skin preview: %s (%s)\n", problem, kUsageLine);
-    return 2;
+    return 1;
 }
 
 int Fail(const QString& message)
 {
-    std::fprintf(stderr, "quillo-skin preview: %s\n", qPrintable(message));
+    std::fprintf(stderr, "quillo-skin preview: %s\n", skin::OneLine(message.toStdString()).c_str());
     return 1;
 }
 
@@ -73,13 +74,19 @@ int RunPreviewCommand(const std::vector<std::string>& args)
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
 
+    // The same checks, messages and exit codes as every other command that reads a skin.
+    if (const skin::InputVerdict verdict = skin::CheckInputFile(positional[0].toStdString()); !verdict.ok()) {
+        std::fprintf(stderr, "quillo-skin preview: %s\n", verdict.message.c_str());
+        return verdict.exitCode;
+    }
     const QFileInfo file(positional[0]);
     skin::SkinModel model;
     if (!file.isFile() || skin::ReadSkinFileInto(skin::ToFsPath(file.absoluteFilePath().toStdU16String()), model) != 0)
         return Fail(QStringLiteral("cannot open the skin file %1").arg(positional[0]));
     const skin::WindowRecord* window = model.FindWindowRecord(positional[1].toStdU16String());
     if (!window)
-        return Fail(QStringLiteral("the skin file %1 has no window %2").arg(positional[0], positional[1]));
+        return Fail(QString::fromStdString(skin::OneLine(
+            QStringLiteral("the skin file %1 has no window %2").arg(positional[0], positional[1]).toStdString())));
 
     QString error;
     const QImage image = RenderWindowPreview(*window, file.absolutePath() + u'/', size, &error);

@@ -7,9 +7,9 @@
 
 namespace draw {
 
-// `args` are the words after "preview". Returns 0 on success, 1 when the skin, the window or
-// its images cannot be had or the PNG cannot be written, 2 for a malformed command line;
-// what went wrong is printed on stderr.
+// `args` are the words after "preview". Returns 0 on success, 2 when the skin file is not
+// UTF-16, 1 for a malformed command line or when the skin, the window or its images cannot be
+// had or the PNG cannot be written; what went wrong is printed on stderr in one line.
 int RunPreviewCommand(const std::vector<std::string>& args);
 
 }  // namespace draw

@@ -2,6 +2,7 @@
 
 #include "platform/font_color.h"
 #include "runtime/wnd/test_wnd.h"
+#include "skin/input_check.h"
 #include "skin/reader.h"
 
 #include <QApplication>
@@ -32,7 +33,8 @@ protected:
 
 void PrintError(const QString& text)
 {
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    // One line, under the program's name, as every other error of quillo.
+    std::fprintf(stderr, "quillo: %s\n", skin::OneLine(text.toStdString()).c_str());
 }
 
 std::optional<QSize> ParseSize(const QString& text)
@@ -72,6 +74,12 @@ QImage RenderSkinWindow(CUIWnd& window)
 int RunTestScreenshot(const QString& file, const QString& window, QSize size, const QString& out)
 {
     const QString path = QFileInfo(file).absoluteFilePath();
+    if (const skin::InputVerdict verdict = skin::CheckInputFile(file.toStdString()); !verdict.ok()) {
+        PrintError(QString::fromStdString(verdict.message));
+        // The message is every front end's; the code stays the reader's, because this command's
+        // exit code also carries the creation error codes (1 is E_LOADBMPB).
+        return verdict.fault == skin::InputFault::NotUnicode ? skin::kOpenNotUnicode : kScreenshotSkinNotOpened;
+    }
     const int opened = skin::OpenSkinFile(platform::ToU16(path), true);
     if (opened != skin::kOpenOk) {
         PrintError(QStringLiteral("cannot open the skin file \"%1\"").arg(file));

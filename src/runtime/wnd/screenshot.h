@@ -19,7 +19,8 @@ constexpr int kScreenshotFailed = 255;         // no such window, or the PNG can
 
 // Opens the skin file, creates the window's test window at its designed size or at `size`
 // (when valid), renders it and writes `out` as PNG. 0 on success, the creation error code
-// when creation fails, the skin-open code when the file cannot be read, 255 otherwise.
+// when creation fails, 200 when the skin file cannot be read (missing, a folder, a device or
+// pipe, no read permission), 202 when it is not UTF-16, 255 otherwise.
 // Needs a QApplication.
 int RunTestScreenshot(const QString& file, const QString& window, QSize size, const QString& out);
 

@@ -120,11 +120,11 @@ TEST_F(PreviewCommand, ErrorsExitNonZero)
     EXPECT_EQ(RunPreviewCommand({kDemo + ".missing", "IDW_MAIN", "-o", out("x.png")}), 1);
     EXPECT_EQ(RunPreviewCommand({kDemo, "IDW_MAIN", "-o", out("no/such/folder/x.png")}), 1);
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(out("x.png"))));
-    EXPECT_EQ(RunPreviewCommand({kDemo, "IDW_MAIN"}), 2);
-    EXPECT_EQ(RunPreviewCommand({kDemo, "-o", out("x.png")}), 2);
+    EXPECT_EQ(RunPreviewCommand({kDemo, "IDW_MAIN"}), 1);
+    EXPECT_EQ(RunPreviewCommand({kDemo, "-o", out("x.png")}), 1);
     for (const char* size : {"12", "0x10", "10x", "-5x5", "10x10x10", "999999x5"})
-        EXPECT_EQ(RunPreviewCommand({kDemo, "IDW_MAIN", "--size", size, "-o", out("x.png")}), 2) << size;
-    EXPECT_EQ(RunPreviewCommand({kDemo, "IDW_MAIN", "--bogus", "-o", out("x.png")}), 2);
+        EXPECT_EQ(RunPreviewCommand({kDemo, "IDW_MAIN", "--size", size, "-o", out("x.png")}), 1) << size;
+    EXPECT_EQ(RunPreviewCommand({kDemo, "IDW_MAIN", "--bogus", "-o", out("x.png")}), 1);
 }
 
 TEST_F(PreviewCommand, AWindowWhoseImagesDoNotLoadIsAnError)
