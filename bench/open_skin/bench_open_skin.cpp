@@ -11,6 +11,7 @@
 #include "editor/tree_view.h"
 #include "editor/watch_view.h"
 #include "platform/prompts.h"
+#include "scripted.h"
 #include "skin/fields.h"
 #include "skin/paths.h"
 #include "skin/reader.h"

@@ -41,14 +41,4 @@ bool ShellOpenDocument(const QString& path)
 
 bool ShellOpenUrl(const QUrl& url) { return openThroughShell(url); }
 
-ScriptedShell::ScriptedShell() : previous_(SetShellHandler(this)) {}
-
-ScriptedShell::~ScriptedShell() { SetShellHandler(previous_); }
-
-bool ScriptedShell::open(const QUrl& url)
-{
-    opened << url;
-    return result;
-}
-
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include "platform/profile.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
+#include "scripted.h"
 #include "skin/paths.h"
 #include "skin/skin_model.h"
 

@@ -10,6 +10,7 @@
 #include "editor/watch_view.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
+#include "scripted.h"
 #include "runtime/wnd/test_wnd.h"
 #include "skin/skin_model.h"
 

@@ -11,6 +11,7 @@
 #include "platform/profile.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
+#include "scripted.h"
 
 #include <gtest/gtest.h>
 

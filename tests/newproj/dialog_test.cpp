@@ -3,6 +3,7 @@
 #include "newproj/new_project_dlg.h"
 #include "newproj/templates/resource_template_source.h"
 #include "platform/prompts.h"
+#include "scripted.h"
 #include "test_support.h"
 
 #include <QApplication>

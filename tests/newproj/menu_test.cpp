@@ -5,6 +5,7 @@
 #include "app/quillo_app.h"
 #include "newproj/engine/project_generator.h"
 #include "platform/prompts.h"
+#include "scripted.h"
 #include "test_support.h"
 
 #include <QAction>

@@ -4,6 +4,7 @@
 
 #include "platform/font_color.h"
 #include "platform/prompts.h"
+#include "scripted.h"
 #include "props/control_props.h"
 #include "props/property_dialog.h"
 #include "skin/fields.h"

@@ -3,6 +3,7 @@
 
 #include "platform/font_color.h"
 #include "platform/prompts.h"
+#include "scripted.h"
 #include "props/control_props.h"
 #include "props/dialogs.h"
 #include "props/file_dialog_ex.h"

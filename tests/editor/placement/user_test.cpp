@@ -15,6 +15,7 @@
 #include "editor/watch_view.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
+#include "scripted.h"
 #include "skin/skin_model.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "props_support.h"
 
 #include "platform/font_color.h"
+#include "scripted.h"
 #include "skin/control_kind.h"
 #include "skin/fields.h"
 

@@ -1,6 +1,7 @@
 #include "runtime/wnd/test_command.h"
 
 #include "platform/prompts.h"
+#include "scripted.h"
 #include "runtime/wnd/test_wnd.h"
 #include "skin/paths.h"
 #include "skin/skin_model.h"
