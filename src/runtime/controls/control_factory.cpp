@@ -1,10 +1,13 @@
 #include "runtime/controls/control_factory.h"
 
 #include "runtime/controls/placeholder.h"
+#include "runtime/controls/scroll_bar_ex.h"
 #include "runtime/controls/skin_button.h"
 #include "runtime/controls/skin_combo.h"
 #include "runtime/controls/skin_edit.h"
+#include "runtime/controls/skin_slider_ex.h"
 #include "runtime/controls/skin_static.h"
+#include "runtime/controls/thumbnail_view.h"
 
 #include <array>
 
@@ -40,11 +43,11 @@ constexpr std::array<ControlCreation, skin::kControlKindCount> kTable = {{
     Placeholder<ControlKind::Progress>(kUsesAll),
     Placeholder<ControlKind::HotKey>(kUsesAll),
     Placeholder<ControlKind::IpAddress>(kUsesAll),
-    Placeholder<ControlKind::SliderEx>(kUsesAll),
+    {ControlKind::SliderEx, kUsesAll, &CreateSkinSliderEx, false},
     Placeholder<ControlKind::ListCtrl>(kUsesNormalDisabled),
     Placeholder<ControlKind::TreeCtrl>(kUsesAll),
-    Placeholder<ControlKind::ScrollBarEx>(kUsesAll),
-    Placeholder<ControlKind::Thumbnail>(kUsesNormalDisabled),
+    {ControlKind::ScrollBarEx, kUsesAll, &CreateSkinScrollBarEx, false},
+    {ControlKind::Thumbnail, kUsesNormalDisabled, &CreateSkinThumbnailView, false},
     Placeholder<ControlKind::TreeList>(kUsesNormalDisabled),
     Placeholder<ControlKind::RichEdit>(kUsesAll),
     Placeholder<ControlKind::HtmlCtrl>(kUsesNone),

@@ -1,8 +1,11 @@
 #include "runtime/wnd/test_wnd.h"
 
 #include "runtime/controls/control_support.h"
+#include "runtime/controls/scroll_bar_ex.h"
 #include "runtime/controls/skin_combo.h"
 #include "runtime/controls/skin_edit.h"
+#include "runtime/controls/skin_slider_ex.h"
+#include "runtime/controls/thumbnail_view.h"
 
 #include <QGuiApplication>
 #include <QMenu>
@@ -33,6 +36,35 @@ void FillComboBox(QWidget* control)
     combo->setCurrentIndex(0);
 }
 
+void FillSliderEx(QWidget* control)
+{
+    if (auto* slider = qobject_cast<CSkinSliderEx*>(control))
+        slider->SetPos(30);
+}
+
+void FillThumbnailView(QWidget* control)
+{
+    if (auto* view = qobject_cast<CSkinThumbnailView*>(control))
+        for (int i = 0; i < 10; ++i)
+            view->InsertItem(view->GetItemCount(), QStringLiteral("Item_%1").arg(i));
+}
+
+// A bar left at its empty range would have nothing to show or drag: it gets a range of 100
+// lines with a page of 10.
+void FillScrollBarEx(QWidget* control)
+{
+    auto* bar = qobject_cast<CScrollBarEx*>(control);
+    if (!bar)
+        return;
+    ScrollInfo info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMin = 0;
+    info.nMax = 99;
+    info.nPage = 10;
+    info.nPos = 0;
+    bar->SetScrollInfo(info);
+}
+
 // Sample contents by window class; each kind adds its row when its skin control lands.
 struct SampleContents {
     const char* windowClass;
@@ -41,6 +73,9 @@ struct SampleContents {
 constexpr SampleContents kSamples[] = {
     {"Edit", &FillEdit},
     {"ComboBox", &FillComboBox},
+    {"msctls_trackbar32ex", &FillSliderEx},
+    {"SysThumbnailView32", &FillThumbnailView},
+    {"ScrollBarEx", &FillScrollBarEx},
 };
 
 }  // namespace
@@ -85,6 +120,14 @@ void CTestWnd::CenterWindow()
         return;
     const QRect area = s->availableGeometry();
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+void CTestWnd::ChildScroll(int message, int lowWord, int highWord, QWidget* control)
+{
+    auto* bar = qobject_cast<CScrollBarEx*>(control);
+    if (!bar || bar->parentWidget() != this || message != bar->OrientationMessage())
+        return;
+    bar->SetScrollPos(ScrollTargetPosition(bar->GetScrollInfo(), lowWord, highWord));
 }
 
 QMenu* CTestWnd::ContextMenu()

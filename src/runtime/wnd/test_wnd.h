@@ -31,6 +31,9 @@ public:
     // Centres the window on its screen's work area.
     void CenterWindow();
 
+    // Answers its extended scroll bars as a standard owner does, so that they can be tried.
+    void ChildScroll(int message, int lowWord, int highWord, QWidget* control) override;
+
 protected:
     void WindowID() override {}
     void OnCreate() override;
