@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionSlider>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <cstdint>
@@ -208,13 +208,14 @@ bool CScrollBarEx::StoreImages(std::array<draw::ImagePtr, 4>& set, draw::ImagePt
             draw::DeleteImage(image);
     if (!n)
         return false;
+    const bool all = h && s && d;
     set[kN] = std::move(n);
     if (h) set[kH] = std::move(h);
     if (s) set[kS] = std::move(s);
     if (!d)
         return false;
     set[kD] = std::move(d);
-    return true;
+    return all;
 }
 
 bool CScrollBarEx::SetBkImages(draw::ImagePtr n, draw::ImagePtr h, draw::ImagePtr s,
@@ -517,36 +518,35 @@ bool CScrollBarEx::DrawPartStyled(QPainter& p, ScrollPart part, const QRect& r, 
 {
     if (r.isEmpty())
         return false;
-    QStyleOptionSlider opt;
-    opt.initFrom(this);
-    opt.rect = r;
-    opt.orientation = vertical ? Qt::Vertical : Qt::Horizontal;
-    opt.minimum = info_.nMin;
-    opt.maximum = std::max(info_.nMin, info_.nMax);
-    opt.pageStep = info_.nPage;
-    opt.sliderPosition = opt.sliderValue = info_.nPos;
-    opt.state &= ~(QStyle::State_Sunken | QStyle::State_MouseOver);
-    if (vertical)
-        opt.state &= ~QStyle::State_Horizontal;
-    else
-        opt.state |= QStyle::State_Horizontal;
-    const bool pressed = part == pressedPart_ || IsPartPressed(part);
-    if (pressed)
-        opt.state |= QStyle::State_Sunken;
-    if (IsPartHovered(part))
-        opt.state |= QStyle::State_MouseOver;
-    QStyle::ControlElement element = QStyle::CE_ScrollBarSlider;
-    QStyle::SubControl sub = QStyle::SC_ScrollBarSlider;
-    switch (part) {
-    case kPartFirstArrow: element = QStyle::CE_ScrollBarSubLine; sub = QStyle::SC_ScrollBarSubLine; break;
-    case kPartSecondArrow: element = QStyle::CE_ScrollBarAddLine; sub = QStyle::SC_ScrollBarAddLine; break;
-    case kPartPageBefore: element = QStyle::CE_ScrollBarSubPage; sub = QStyle::SC_ScrollBarSubPage; break;
-    case kPartPageAfter: element = QStyle::CE_ScrollBarAddPage; sub = QStyle::SC_ScrollBarAddPage; break;
-    default: break;
+    if (part == kPartPageBefore || part == kPartPageAfter) {
+        QColor track = palette().color(QPalette::Window).darker(112);
+        if (part == pressedPart_)
+            track = track.darker(115);
+        p.fillRect(r, track);
+        return true;
     }
-    opt.subControls = sub;
-    opt.activeSubControls = (pressed || IsPartHovered(part)) ? sub : QStyle::SC_None;
-    style()->drawControl(element, &opt, &p, this);
+    // Arrows and thumb are the platform's button panels, an arrow mark on the arrows.
+    QStyleOptionButton panel;
+    panel.initFrom(this);
+    panel.rect = r;
+    panel.state &= ~(QStyle::State_Sunken | QStyle::State_MouseOver | QStyle::State_HasFocus);
+    panel.state |= QStyle::State_Raised;
+    if (IsPartPressed(part))
+        panel.state = (panel.state & ~QStyle::State_Raised) | QStyle::State_Sunken;
+    if (IsPartHovered(part))
+        panel.state |= QStyle::State_MouseOver;
+    style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &panel, &p, this);
+    if (part == kPartThumb)
+        return true;
+    QStyle::PrimitiveElement arrow = QStyle::PE_IndicatorArrowUp;
+    if (part == kPartFirstArrow)
+        arrow = vertical ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowLeft;
+    else
+        arrow = vertical ? QStyle::PE_IndicatorArrowDown : QStyle::PE_IndicatorArrowRight;
+    QStyleOption mark = panel;
+    const int inset = std::max(2, std::min(r.width(), r.height()) / 4);
+    mark.rect = r.adjusted(inset, inset, -inset, -inset);
+    style()->drawPrimitive(arrow, &mark, &p, this);
     return true;
 }
 

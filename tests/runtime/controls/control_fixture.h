@@ -7,7 +7,10 @@
 
 #include <QApplication>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace testskin {
 
@@ -17,7 +20,37 @@ const QColor kH(0, 200, 0);
 const QColor kS(0, 0, 200);
 const QColor kD(100, 100, 100);
 
+// What a control sent its window, as the window saw it.
+struct ScrollMessage {
+    int message, low, high;
+    QWidget* from;
+};
+
 class HostWnd : public runtime::CUIWnd {
+public:
+    void ChildScroll(int message, int low, int high, QWidget* from) override
+    {
+        scrolls.push_back({message, low, high, from});
+        if (onScroll)
+            onScroll(message, low, high, from);
+    }
+    std::intptr_t ChildNotify(const runtime::NotifyRecord& record) override
+    {
+        notifies.push_back(record);
+        return onNotify ? onNotify(record) : 0;
+    }
+    void GetTipText(QString& text, QWidget*) override
+    {
+        if (tipReplacement)
+            text = *tipReplacement;
+    }
+
+    std::vector<ScrollMessage> scrolls;
+    std::vector<runtime::NotifyRecord> notifies;
+    std::function<void(int, int, int, QWidget*)> onScroll;
+    std::function<std::intptr_t(const runtime::NotifyRecord&)> onNotify;
+    std::optional<QString> tipReplacement;
+
 protected:
     void WindowID() override {}
 };
