@@ -130,12 +130,10 @@ int ScrollTargetPosition(const ScrollInfo& info, int code, int trackPosition)
 
 // ---- the widget ----
 
-CScrollBarEx::CScrollBarEx(QWidget* parent) : QWidget(parent)
+CScrollBarEx::CScrollBarEx(QWidget* parent) : SkinControl(parent)
 {
-    SetWindowClass(this, "ScrollBarEx");
-    setMouseTracking(true);
+    InitSkin("ScrollBarEx", kSkinReportMouse);
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
     repeat_.setTimerType(Qt::PreciseTimer);
     connect(&repeat_, &QTimer::timeout, this, &CScrollBarEx::OnRepeat);
 }
@@ -147,10 +145,16 @@ bool CScrollBarEx::Create(unsigned style, const QRect& rect, QWidget* parent, in
     if (!parent)
         return false;
     setParent(parent);
-    style_ = style;
+    SetBarStyle(style);
     setGeometry(rect);
     SetControlId(this, id);
     return true;
+}
+
+void CScrollBarEx::SetBarStyle(unsigned style)
+{
+    style_ = style;
+    update();
 }
 
 void CScrollBarEx::SetScrollInfo(const ScrollInfo& info, bool redraw)
@@ -275,12 +279,6 @@ int CScrollBarEx::PartState(ScrollPart part) const
     return kN;
 }
 
-void CScrollBarEx::ReportMouse(int message, QPoint pos)
-{
-    if (ISkinWindow* window = SkinWindowOf(this))
-        window->ChildMouse(ControlIdOf(this), message, pos);
-}
-
 void CScrollBarEx::SendScroll(int code, int position)
 {
     if (ISkinWindow* window = SkinWindowOf(this))
@@ -289,25 +287,15 @@ void CScrollBarEx::SendScroll(int code, int position)
 
 void CScrollBarEx::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint pos = event->position().toPoint();
-    if (event->button() != Qt::LeftButton) {
-        ReportMouse(event->button() == Qt::RightButton ? WM_RBUTTONDOWN : WM_MBUTTONDOWN, pos);
-        return;
-    }
-    ReportMouse(WM_LBUTTONDOWN, pos);
-    Press(pos);
+    if (event->button() == Qt::LeftButton)
+        Press(event->position().toPoint());
 }
 
 void CScrollBarEx::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    const QPoint pos = event->position().toPoint();
-    if (event->button() != Qt::LeftButton) {
-        ReportMouse(event->button() == Qt::RightButton ? WM_RBUTTONDBLCLK : WM_MBUTTONDBLCLK, pos);
-        return;
-    }
     // A quick second click on an arrow is one more step, not a lost click.
-    ReportMouse(WM_LBUTTONDBLCLK, pos);
-    Press(pos);
+    if (event->button() == Qt::LeftButton)
+        Press(event->position().toPoint());
 }
 
 void CScrollBarEx::Press(QPoint pos)
@@ -382,20 +370,15 @@ void CScrollBarEx::EndPress()
 
 void CScrollBarEx::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint pos = event->position().toPoint();
-    if (event->button() != Qt::LeftButton) {
-        ReportMouse(event->button() == Qt::RightButton ? WM_RBUTTONUP : WM_MBUTTONUP, pos);
+    if (event->button() != Qt::LeftButton)
         return;
-    }
-    ReportMouse(WM_LBUTTONUP, pos);
     EndPress();
-    UpdateHover(pos);
+    UpdateHover(event->position().toPoint());
 }
 
 void CScrollBarEx::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
-    ReportMouse(WM_MOUSEMOVE, pos);
     lastCursor_ = pos;
     UpdateHover(pos);
     if (pressedPart_ != kPartThumb)
@@ -428,7 +411,6 @@ void CScrollBarEx::UpdateHover(QPoint pos)
 
 void CScrollBarEx::wheelEvent(QWheelEvent* event)
 {
-    ReportMouse(WM_MOUSEWHEEL, event->position().toPoint());
     event->ignore();  // the owner scrolls, if it wants to
 }
 
@@ -472,15 +454,14 @@ bool CScrollBarEx::event(QEvent* event)
 {
     if (event->type() == QEvent::UngrabMouse)
         EndPress();
-    return QWidget::event(event);
+    return SkinControl::event(event);
 }
 
 // ---- painting ----
 
-void CScrollBarEx::paintEvent(QPaintEvent* event)
+void CScrollBarEx::DrawSkin(const DrawItemRecord& record)
 {
-    draw::OffscreenSurface surface(this, event->rect(), palette().color(QPalette::Window));
-    QPainter& p = surface.painter();
+    QPainter& p = *record.hDC;
     if (IsSizeBox())
         DrawSizeBox(p);
     else if (IsVertical())
@@ -618,16 +599,10 @@ void CScrollBarEx::DrawBar(QPainter& p, bool vertical)
 
 QWidget* CreateSkinScrollBarEx(const skin::ControlRecord& record, const CreateContext& ctx)
 {
-    if (!ctx.parent)
-        return nullptr;
     const auto& r = static_cast<const skin::ScrollBarExRecord&>(record);
-    auto* bar = new CScrollBarEx;
-    if (!bar->Create(r.IsVertical ? SBS_VERT : 0u, RectOf(r.Rect), ctx.parent, ControlIdOf(r))) {
-        delete bar;
-        return nullptr;
-    }
-    ApplyCommonStyle(bar, r, false);
-    bar->setFocusPolicy(Qt::NoFocus);
+    auto* bar = MakeSkinControl<CScrollBarEx>(r, ctx, false);
+    bar->SetBarStyle(r.IsVertical ? SBS_VERT : 0u);
+    bar->setFocusPolicy(Qt::NoFocus);  // a bar does not take the focus from its owner
     auto thumbs = LoadNamedImages(ctx.skinFolder, r.ThumbN, r.ThumbH, r.ThumbS, r.ThumbD);
     bar->SetThumbImages(std::move(thumbs[0]), std::move(thumbs[1]), std::move(thumbs[2]),
                         std::move(thumbs[3]));

@@ -6,6 +6,7 @@
 // thumbnail view embed one; the test window makes one per SCROLLBAREX record.
 
 #include "runtime/controls/control_factory.h"
+#include "runtime/controls/skin_control.h"
 #include "runtime/draw/image.h"
 #include "runtime/controls/skm.h"
 
@@ -88,7 +89,7 @@ std::optional<int> ScrollDragPosition(const ScrollInfo& current, int t0, int t1,
 // within [minimum, scroll limit]. SB_ENDSCROLL stays.
 int ScrollTargetPosition(const ScrollInfo& info, int code, int trackPosition);
 
-class CScrollBarEx : public QWidget {
+class CScrollBarEx : public SkinControl<QWidget> {
     Q_OBJECT
 public:
     explicit CScrollBarEx(QWidget* parent = nullptr);
@@ -96,6 +97,7 @@ public:
 
     // Style bits (SBS_VERT, SBS_SIZEBOX), the rectangle in the parent, and the control id.
     bool Create(unsigned style, const QRect& rect, QWidget* parent, int id);
+    void SetBarStyle(unsigned style);
 
     // Copies the fields the record's mask names; with redraw the bar repaints at once.
     void SetScrollInfo(const ScrollInfo& info, bool redraw = true);
@@ -144,7 +146,7 @@ protected:
     virtual void DrawHorizontal(QPainter& p);
     virtual void DrawVertical(QPainter& p);
 
-    void paintEvent(QPaintEvent* event) override;
+    void DrawSkin(const DrawItemRecord& record) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -161,7 +163,6 @@ private:
     void EndPress();
     void OnRepeat();
     void SendScroll(int code, int position = 0);
-    void ReportMouse(int message, QPoint pos);
     void UpdateHover(QPoint pos);
     void DrawBar(QPainter& p, bool vertical);
     bool DrawPartStyled(QPainter& p, ScrollPart part, const QRect& r, bool vertical);

@@ -109,11 +109,9 @@ SliderDrag SliderDragTo(QSize client, QSize thumb, bool vertical, int minimum, i
 
 // ---- the widget ----
 
-CSkinSliderEx::CSkinSliderEx(QWidget* parent) : QWidget(parent)
+CSkinSliderEx::CSkinSliderEx(QWidget* parent) : SkinControl(parent)
 {
-    SetWindowClass(this, "msctls_trackbar32ex");
-    setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    InitSkin("msctls_trackbar32ex", kSkinReportMouse);
 }
 
 CSkinSliderEx::~CSkinSliderEx() = default;
@@ -123,10 +121,16 @@ bool CSkinSliderEx::Create(unsigned style, const QRect& rect, QWidget* parent, i
     if (!parent)
         return false;
     setParent(parent);
-    style_ = style;
+    SetSliderStyle(style);
     setGeometry(rect);
     SetControlId(this, id);
     return true;
+}
+
+void CSkinSliderEx::SetSliderStyle(unsigned style)
+{
+    style_ = style;
+    update();
 }
 
 unsigned CSkinSliderEx::SetExtendedStyle(unsigned style)
@@ -208,12 +212,6 @@ int CSkinSliderEx::ThumbState() const
     return hover_ ? kH : kN;
 }
 
-void CSkinSliderEx::ReportMouse(int message, QPoint pos)
-{
-    if (ISkinWindow* window = SkinWindowOf(this))
-        window->ChildMouse(ControlIdOf(this), message, pos);
-}
-
 void CSkinSliderEx::MoveTo(int position)
 {
     const int previous = pos_;
@@ -224,24 +222,14 @@ void CSkinSliderEx::MoveTo(int position)
 
 void CSkinSliderEx::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint pos = event->position().toPoint();
-    if (event->button() != Qt::LeftButton) {
-        ReportMouse(event->button() == Qt::RightButton ? WM_RBUTTONDOWN : WM_MBUTTONDOWN, pos);
-        return;
-    }
-    ReportMouse(WM_LBUTTONDOWN, pos);
-    Press(pos);
+    if (event->button() == Qt::LeftButton)
+        Press(event->position().toPoint());
 }
 
 void CSkinSliderEx::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    const QPoint pos = event->position().toPoint();
-    if (event->button() != Qt::LeftButton) {
-        ReportMouse(event->button() == Qt::RightButton ? WM_RBUTTONDBLCLK : WM_MBUTTONDBLCLK, pos);
-        return;
-    }
-    ReportMouse(WM_LBUTTONDBLCLK, pos);
-    Press(pos);
+    if (event->button() == Qt::LeftButton)
+        Press(event->position().toPoint());
 }
 
 void CSkinSliderEx::Press(QPoint pos)
@@ -279,7 +267,6 @@ void CSkinSliderEx::EndDrag()
 void CSkinSliderEx::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
-    ReportMouse(WM_MOUSEMOVE, pos);
     if (tipEnabled_) {
         const QString text = ToolTipText();
         setToolTip(text);
@@ -310,12 +297,9 @@ void CSkinSliderEx::mouseMoveEvent(QMouseEvent* event)
 
 void CSkinSliderEx::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint pos = event->position().toPoint();
-    if (event->button() != Qt::LeftButton) {
-        ReportMouse(event->button() == Qt::RightButton ? WM_RBUTTONUP : WM_MBUTTONUP, pos);
+    if (event->button() != Qt::LeftButton)
         return;
-    }
-    ReportMouse(WM_LBUTTONUP, pos);
+    const QPoint pos = event->position().toPoint();
     dragging_ = false;
     hover_ = Inside(GetThumbRect(), pos);
     repaint();
@@ -330,7 +314,6 @@ void CSkinSliderEx::mouseReleaseEvent(QMouseEvent* event)
 
 void CSkinSliderEx::wheelEvent(QWheelEvent* event)
 {
-    ReportMouse(WM_MOUSEWHEEL, event->position().toPoint());
     event->ignore();
 }
 
@@ -363,18 +346,17 @@ bool CSkinSliderEx::event(QEvent* event)
 {
     if (event->type() == QEvent::UngrabMouse)
         EndDrag();
-    return QWidget::event(event);
+    return SkinControl::event(event);
 }
 
 // ---- painting ----
 
-void CSkinSliderEx::paintEvent(QPaintEvent* event)
+void CSkinSliderEx::DrawSkin(const DrawItemRecord& record)
 {
-    draw::OffscreenSurface surface(this, event->rect(), Qt::transparent);
     if (IsVertical())
-        DrawVertical(surface.painter());
+        DrawVertical(*record.hDC);
     else
-        DrawHorizontal(surface.painter());
+        DrawHorizontal(*record.hDC);
 }
 
 void CSkinSliderEx::DrawHorizontal(QPainter& p) { Draw(p, false); }
@@ -444,21 +426,14 @@ void CSkinSliderEx::Draw(QPainter& p, bool vertical)
 
 QWidget* CreateSkinSliderEx(const skin::ControlRecord& record, const CreateContext& ctx)
 {
-    if (!ctx.parent)
-        return nullptr;
     const auto& r = static_cast<const skin::SliderRecord&>(record);
-    auto* slider = new CSkinSliderEx;
-    const QRect rect = RectOf(r.Rect);
-    if (!slider->Create(r.IsVertical ? TBS_VERT : 0u, rect, ctx.parent, ControlIdOf(r))) {
-        delete slider;
-        return nullptr;
-    }
-    ApplyCommonStyle(slider, r, false);
+    auto* slider = MakeSkinControl<CSkinSliderEx>(r, ctx, false);
+    slider->SetSliderStyle(r.IsVertical ? TBS_VERT : 0u);
     if (r.ExtendedStyle == skin::ExtendedStyle_Progress)
         slider->SetExtendedStyle(SLDEX_PROGRESS);
     else if (r.ExtendedStyle == skin::ExtendedStyle_SplitProgress)
         slider->SetExtendedStyle(SLDEX_SPLITPROGRESS);
-    auto bk = CutStateImages(ctx.images, rect);
+    auto bk = CutAtRect(ctx, r);
     slider->SetBkImages(std::move(bk[0]), std::move(bk[1]), std::move(bk[2]), std::move(bk[3]), true);
     auto thumbs = LoadNamedImages(ctx.skinFolder, r.ThumbN, r.ThumbH, r.ThumbS, r.ThumbD);
     slider->SetThumbImages(std::move(thumbs[0]), std::move(thumbs[1]), std::move(thumbs[2]),

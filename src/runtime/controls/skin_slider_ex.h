@@ -6,6 +6,7 @@
 // at the top.
 
 #include "runtime/controls/control_factory.h"
+#include "runtime/controls/skin_control.h"
 #include "runtime/draw/image.h"
 #include "runtime/controls/skm.h"
 
@@ -44,13 +45,14 @@ struct SliderDrag {
 SliderDrag SliderDragTo(QSize client, QSize thumb, bool vertical, int minimum, int maximum,
                         int startPosition, int delta);
 
-class CSkinSliderEx : public QWidget {
+class CSkinSliderEx : public SkinControl<QWidget> {
     Q_OBJECT
 public:
     explicit CSkinSliderEx(QWidget* parent = nullptr);
     ~CSkinSliderEx() override;
 
     bool Create(unsigned style, const QRect& rect, QWidget* parent, int id);
+    void SetSliderStyle(unsigned style);
 
     // Returns the previous extended style.
     unsigned SetExtendedStyle(unsigned style);
@@ -89,7 +91,7 @@ protected:
     virtual void DrawHorizontal(QPainter& p);
     virtual void DrawVertical(QPainter& p);
 
-    void paintEvent(QPaintEvent* event) override;
+    void DrawSkin(const DrawItemRecord& record) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -105,7 +107,6 @@ private:
     void StartDrag(QPoint pos);
     void EndDrag();
     void MoveTo(int position);
-    void ReportMouse(int message, QPoint pos);
     void Draw(QPainter& p, bool vertical);
 
     int min_ = 0, max_ = 100;

@@ -60,11 +60,12 @@ QRect Offset(const std::optional<QRect>& r, QPoint by)
 
 }  // namespace
 
-CSkinThumbnailView::CSkinThumbnailView(QWidget* parent) : QWidget(parent)
+CSkinThumbnailView::CSkinThumbnailView(QWidget* parent) : SkinControl(parent)
 {
-    SetWindowClass(this, "SysThumbnailView32");
-    setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    InitSkin("SysThumbnailView32", kSkinReportMouse);
+    bar_ = new CScrollBarEx;
+    bar_->Create(SBS_VERT, QRect(), this, 1);
+    bar_->hide();
 }
 
 CSkinThumbnailView::~CSkinThumbnailView() = default;
@@ -74,16 +75,17 @@ bool CSkinThumbnailView::Create(unsigned style, const QRect& rect, QWidget* pare
     if (!parent)
         return false;
     setParent(parent);
+    SetControlId(this, id);
+    setGeometry(rect);
+    SetViewStyle(style);
+    return true;
+}
+
+void CSkinThumbnailView::SetViewStyle(unsigned style)
+{
     layout_.listStyle = (style & THS_LISTSTYLE) == THS_LISTSTYLE;
     singleSel_ = (style & THS_SINGLESEL) != 0;
-    SetControlId(this, id);
-    bar_ = new CScrollBarEx;
-    bar_->Create(SBS_VERT, QRect(), this, 1);
-    bar_->hide();
-    setGeometry(rect);
-    UpdateLayout();
-    UpdateScrollBar();
-    return true;
+    Refresh();
 }
 
 // ---- configuration ----
@@ -354,20 +356,11 @@ void CSkinThumbnailView::SelectAsPress(int item, Qt::KeyboardModifiers modifiers
 
 // ---- mouse ----
 
-void CSkinThumbnailView::ReportMouse(int message, QPoint pos)
-{
-    if (ISkinWindow* window = SkinWindowOf(this))
-        window->ChildMouse(ControlIdOf(this), message, pos);
-}
-
 void CSkinThumbnailView::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint pos = event->position().toPoint();
-    if (event->button() != Qt::LeftButton) {
-        ReportMouse(event->button() == Qt::RightButton ? WM_RBUTTONDOWN : WM_MBUTTONDOWN, pos);
+    if (event->button() != Qt::LeftButton)
         return;
-    }
-    ReportMouse(WM_LBUTTONDOWN, pos);
+    const QPoint pos = event->position().toPoint();
     setFocus(Qt::MouseFocusReason);
     EndGesture();
     SelectAsPress(HitTest(pos), event->modifiers());
@@ -376,17 +369,13 @@ void CSkinThumbnailView::mousePressEvent(QMouseEvent* event)
 
 void CSkinThumbnailView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    const QPoint pos = event->position().toPoint();
-    const Qt::MouseButton b = event->button();
-    ReportMouse(b == Qt::LeftButton ? WM_LBUTTONDBLCLK
-                                    : b == Qt::RightButton ? WM_RBUTTONDBLCLK : WM_MBUTTONDBLCLK,
-                pos);
+    // Only reported (the base does that); a double click selects nothing more.
+    event->accept();
 }
 
 void CSkinThumbnailView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
-    ReportMouse(WM_MOUSEMOVE, pos);
     if (event->buttons() == Qt::LeftButton) {
         if (!gestureStarted_) {
             gestureStarted_ = true;
@@ -439,12 +428,9 @@ void CSkinThumbnailView::EndGesture()
 
 void CSkinThumbnailView::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint pos = event->position().toPoint();
-    if (event->button() != Qt::LeftButton) {
-        ReportMouse(event->button() == Qt::RightButton ? WM_RBUTTONUP : WM_MBUTTONUP, pos);
+    if (event->button() != Qt::LeftButton)
         return;
-    }
-    ReportMouse(WM_LBUTTONUP, pos);
+    const QPoint pos = event->position().toPoint();
     if (rubberBand_) {
         EndRubberBand();
     } else if (gestureStarted_ && pressedOnItem_) {
@@ -481,7 +467,6 @@ void CSkinThumbnailView::mouseReleaseEvent(QMouseEvent* event)
 
 void CSkinThumbnailView::wheelEvent(QWheelEvent* event)
 {
-    ReportMouse(WM_MOUSEWHEEL, event->position().toPoint());
     const int dy = event->angleDelta().y();
     if (dy == 0) {
         event->ignore();  // a sideways wheel has nothing to scroll here
@@ -567,7 +552,7 @@ bool CSkinThumbnailView::event(QEvent* event)
         QToolTip::showText(help->globalPos(), ToolTipTextOf(item), this, cell);
         return true;
     }
-    return QWidget::event(event);
+    return SkinControl::event(event);
 }
 
 // ---- layout and scrolling ----
@@ -680,10 +665,9 @@ int CSkinThumbnailView::GetResizingPoint(int which, QWidget*) const
 
 // ---- painting ----
 
-void CSkinThumbnailView::paintEvent(QPaintEvent* event)
+void CSkinThumbnailView::DrawSkin(const DrawItemRecord& record)
 {
-    draw::OffscreenSurface surface(this, event->rect(), bkColor_);
-    QPainter& p = surface.painter();
+    QPainter& p = *record.hDC;
     DrawItems(p);
     if (!rubberBand_)
         return;
@@ -830,17 +814,10 @@ QImage BitmapFrom(const QString& folder, const skin::Text& name)
 
 QWidget* CreateSkinThumbnailView(const skin::ControlRecord& record, const CreateContext& ctx)
 {
-    if (!ctx.parent)
-        return nullptr;
     const auto& r = static_cast<const skin::ThumbnailRecord&>(record);
-    auto* view = new CSkinThumbnailView;
     const QRect rect = RectOf(r.Rect);
-    const unsigned style = r.IsListStyle ? THS_LISTSTYLE : 0u;
-    if (!view->Create(style, rect, ctx.parent, ControlIdOf(r))) {
-        delete view;
-        return nullptr;
-    }
-    ApplyCommonStyle(view, r, r.IsTabStop != 0);
+    auto* view = MakeSkinControl<CSkinThumbnailView>(r, ctx, r.IsTabStop != 0);
+    view->SetViewStyle(r.IsListStyle ? THS_LISTSTYLE : 0u);
     if (!r.IsListStyle) {
         view->SetItemBkBitmaps(BitmapFrom(ctx.skinFolder, r.ThmBkN), BitmapFrom(ctx.skinFolder, r.ThmBkH),
                                BitmapFrom(ctx.skinFolder, r.ThmBkS));

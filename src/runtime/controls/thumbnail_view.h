@@ -6,6 +6,7 @@
 // reach the parent as list-view notifications through ISkinWindow::ChildNotify.
 
 #include "runtime/controls/control_factory.h"
+#include "runtime/controls/skin_control.h"
 #include "runtime/controls/thumbnail_layout.h"
 #include "runtime/draw/image.h"
 #include "runtime/controls/skm.h"
@@ -28,13 +29,15 @@ class CScrollBarEx;
 constexpr unsigned THS_LISTSTYLE = 0x3;
 constexpr unsigned THS_SINGLESEL = 0x4;
 
-class CSkinThumbnailView : public QWidget, public ISkinWindow {
+class CSkinThumbnailView : public SkinControl<QWidget>, public ISkinWindow {
     Q_OBJECT
 public:
     explicit CSkinThumbnailView(QWidget* parent = nullptr);
     ~CSkinThumbnailView() override;
 
     bool Create(unsigned style, const QRect& rect, QWidget* parent, int id);
+    // The list-style and single-selection bits.
+    void SetViewStyle(unsigned style);
     bool IsListStyle() const { return layout_.listStyle; }
     bool IsSingleSelection() const { return singleSel_; }
 
@@ -103,7 +106,7 @@ protected:
     // Paints one item (after the parent declined to).
     virtual void DrawItem(DrawItemRecord& record);
 
-    void paintEvent(QPaintEvent* event) override;
+    void DrawSkin(const DrawItemRecord& record) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -130,7 +133,6 @@ private:
     void SetScroll(int rows);
     int MaxScroll() const;
     void ScrollIntoView(int item);
-    void ReportMouse(int message, QPoint pos);
     std::intptr_t Notify(int code, int item = -1, unsigned newState = 0, unsigned oldState = 0,
                          int key = 0);
     bool ChangeState(int index, unsigned state, unsigned mask);

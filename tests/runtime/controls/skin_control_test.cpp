@@ -94,7 +94,10 @@ TEST(SkinControl, ReportsEveryMouseMessageWithItsIdAndPosition)
         {77, WM_MOUSEMOVE, {3, 4}},
         {77, WM_MOUSEWHEEL, {9, 9}},
     };
-    EXPECT_EQ(window.reports, expected);
+    EXPECT_EQ(window.reports, expected);    // No button may stay down for the tests after this one (the double click leaves its
+    // button down in QTest's state): their presses would carry it.
+    QTest::mouseRelease(probe, Qt::MiddleButton, {}, {1, 2});
+    QTest::mouseRelease(probe, Qt::RightButton, {}, {7, 8});
 }
 
 TEST(SkinControl, WithoutTheReportBitTheWindowHearsNothing)
