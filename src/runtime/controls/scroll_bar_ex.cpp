@@ -1,6 +1,8 @@
 #include "runtime/controls/scroll_bar_ex.h"
 
+#include "platform/font_color.h"
 #include "runtime/controls/control_support.h"
+#include "skin/encodings.h"
 #include "runtime/draw/offscreen_surface.h"
 #include "runtime/draw/stretch.h"
 
@@ -608,8 +610,8 @@ QWidget* CreateSkinScrollBarEx(const skin::ControlRecord& record, const CreateCo
                         std::move(thumbs[3]));
     auto bks = LoadNamedImages(ctx.skinFolder, r.BkN, r.BkH, r.BkS, r.BkD);
     bar->SetBkImages(std::move(bks[0]), std::move(bks[1]), std::move(bks[2]), std::move(bks[3]));
-    bar->SetLTUPOffset(DecimalValue(r.LTUPx), DecimalValue(r.LTUPy));
-    bar->SetRTDNOffset(DecimalValue(r.RTDNx), DecimalValue(r.RTDNy));
+    bar->SetLTUPOffset(skin::ParseInt(r.LTUPx), skin::ParseInt(r.LTUPy));
+    bar->SetRTDNOffset(skin::ParseInt(r.RTDNx), skin::ParseInt(r.RTDNy));
     return bar;
 }
 

@@ -1,6 +1,8 @@
 #include "runtime/controls/skin_slider_ex.h"
 
+#include "platform/font_color.h"
 #include "runtime/controls/control_support.h"
+#include "skin/encodings.h"
 #include "runtime/draw/offscreen_surface.h"
 #include "runtime/draw/stretch.h"
 

@@ -1,6 +1,8 @@
 #include "runtime/controls/thumbnail_view.h"
 
+#include "platform/font_color.h"
 #include "runtime/controls/control_support.h"
+#include "skin/encodings.h"
 #include "runtime/controls/scroll_bar_ex.h"
 #include "runtime/draw/offscreen_surface.h"
 #include "runtime/draw/stretch.h"
@@ -800,13 +802,13 @@ namespace {
 std::optional<QRect> RectFrom(const skin::Text& l, const skin::Text& t, const skin::Text& r,
                               const skin::Text& b)
 {
-    const int left = DecimalValue(l), top = DecimalValue(t);
-    return QRect(left, top, DecimalValue(r) - left, DecimalValue(b) - top);
+    const int left = skin::ParseInt(l), top = skin::ParseInt(t);
+    return QRect(left, top, skin::ParseInt(r) - left, skin::ParseInt(b) - top);
 }
 
 QImage BitmapFrom(const QString& folder, const skin::Text& name)
 {
-    const draw::ImagePtr image = draw::LoadSkinImage(folder, ToQString(name));
+    const draw::ImagePtr image = draw::LoadSkinImage(folder, platform::ToQString(name));
     return image ? image->image() : QImage();
 }
 
@@ -815,7 +817,7 @@ QImage BitmapFrom(const QString& folder, const skin::Text& name)
 QWidget* CreateSkinThumbnailView(const skin::ControlRecord& record, const CreateContext& ctx)
 {
     const auto& r = static_cast<const skin::ThumbnailRecord&>(record);
-    const QRect rect = RectOf(r.Rect);
+    const QRect rect = platform::RectFromSkinRect(r.Rect);
     auto* view = MakeSkinControl<CSkinThumbnailView>(r, ctx, r.IsTabStop != 0);
     view->SetViewStyle(r.IsListStyle ? THS_LISTSTYLE : 0u);
     if (!r.IsListStyle) {
@@ -823,14 +825,14 @@ QWidget* CreateSkinThumbnailView(const skin::ControlRecord& record, const Create
                                BitmapFrom(ctx.skinFolder, r.ThmBkS));
         // A size the skin leaves empty or below 1 (the list-style dialog empties it) gets
         // the default cell rather than no grid at all.
-        const int w = DecimalValue(r.TotalWidth), h = DecimalValue(r.TotalHeight);
+        const int w = skin::ParseInt(r.TotalWidth), h = skin::ParseInt(r.TotalHeight);
         view->SetItemSize(w > 0 ? w : 140, h > 0 ? h : 140);
         view->SetRects(RectFrom(r.ThmRectLeftN, r.ThmRectTopN, r.ThmRectRightN, r.ThmRectBottomN),
                        RectFrom(r.ThmRectLeftH, r.ThmRectTopH, r.ThmRectRightH, r.ThmRectBottomH),
                        RectFrom(r.LblRectLeftN, r.LblRectTopN, r.LblRectRightN, r.LblRectBottomN),
                        RectFrom(r.LblRectLeftH, r.LblRectTopH, r.LblRectRightH, r.LblRectBottomH));
     } else {
-        view->SetRowHeight(DecimalValue(r.TotalHeight));  // below 1 keeps 20
+        view->SetRowHeight(skin::ParseInt(r.TotalHeight));  // below 1 keeps 20
     }
     view->SetBkImage(draw::CutImage(ctx.images.normal, rect.x(), rect.y(), rect.width(), rect.height()));
     return view;
