@@ -3,12 +3,14 @@
 // same content as a UTF-8 INI file (what one would use instead of our reader).
 //
 // Figures: read and write throughput (MB/s), read time / line-scan time (target <= 15),
-// QSettings time / read time (target >= 10), write MB/s (target >= 150), bytes allocated at
+// QSettings time / read time (target >= 10), write MB/s (target >= 400; a save is flushed to
+// the disk, so beside it the same bytes written and flushed, and the text made in memory alone), bytes allocated at
 // the peak of a read / file size (target <= 3), and time per MB at two sizes (linear: ~1).
 
 #include "skin/encodings.h"
 #include "skin/fields.h"
 #include "skin/reader.h"
+#include "skin/resource_header.h"
 #include "skin/writer.h"
 
 #include <QSettings>
@@ -24,6 +26,9 @@
 #include <fstream>
 #include <map>
 #include <new>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 // --- a counting allocator: the live bytes and their peak ---
 namespace {
@@ -216,9 +221,52 @@ void BM_Write(benchmark::State& state)
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fx.bytes));
 }
 
+// The floor of a durable save: the same bytes, already made, written to a file and flushed to
+// the disk (what any writer that survives a power cut pays).
+void BM_DurableWriteFloor(benchmark::State& state)
+{
+    const Fixture& fx = FixtureFor(int(state.range(0)));
+    std::string bytes(fx.bytes, '\0');
+    std::FILE* in = std::fopen(fx.ui.c_str(), "rb");
+    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), in);
+    std::fclose(in);
+    bytes.resize(got);
+    const std::string out = (fx.dir / "floor.ui").string();
+    for (auto _ : state) {
+        const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) && ::fsync(fd) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        if (!ok)
+            state.SkipWithError("the bytes could not be written");
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fx.bytes));
+}
+
+// The text alone, in memory: what the writer costs before the disk.
+void BM_WriteText(benchmark::State& state)
+{
+    const Fixture& fx = FixtureFor(int(state.range(0)));
+    SkinModel model;
+    Generate(int(state.range(0)), model);
+    const SkinSnapshot snapshot = SnapshotOf(model);
+    for (auto _ : state) {
+        std::size_t units = 0;
+        WriteSkinText(snapshot, [&](std::u16string_view piece) {
+            units += piece.size();
+            return true;
+        });
+        benchmark::DoNotOptimize(units);
+        benchmark::DoNotOptimize(ResourceHeaderText(snapshot));
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fx.bytes));
+}
+
 BENCHMARK(BM_LineScan)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteText)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DurableWriteFloor)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QSettings)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Keeps each run's time per iteration so the ratios can be printed at the end.
@@ -253,7 +301,14 @@ int main(int argc, char** argv)
         std::printf("       QSettings time / read time            = %5.1f (target >= 10)\n",
                     s["BM_QSettings/1000/iterations:1"] / s["BM_Read/1000"]);
     std::printf("       peak allocation / file size           = %5.2f (target <= 3)\n", gPeakRatio);
-    std::printf("write: %7.1f MB/s                              (target >= 150)\n", mb / s["BM_Write/1000"]);
+    // A save is on the disk when it returns, so it cannot be faster than the disk takes the bytes.
+    std::printf("write: %7.1f MB/s, on the disk           (target >= 400; the disk's floor below)\n",
+                mb / s["BM_Write/1000"]);
+    if (has("BM_WriteText/1000"))
+        std::printf("       %7.1f MB/s, the text alone in memory   (target >= 400)\n", mb / s["BM_WriteText/1000"]);
+    if (has("BM_DurableWriteFloor/1000"))
+        std::printf("       %7.1f MB/s, the same bytes written and flushed; write time / that = %5.2f\n",
+                    mb / s["BM_DurableWriteFloor/1000"], s["BM_Write/1000"] / s["BM_DurableWriteFloor/1000"]);
     if (has("BM_Read/100") && has("BM_Write/100") && has("BM_LineScan/100"))
         std::printf("linear: time per MB at 1000 / at 100 windows: read %.2f, write %.2f, line scan %.2f "
                     "(~1, or the line scan's own figure once the file outgrows the caches)\n",

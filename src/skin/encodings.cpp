@@ -49,8 +49,11 @@ void AppendInt(std::u16string& out, int value)
 {
     char buf[16];
     const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    const std::size_t at = out.size();
+    out.resize(at + std::size_t(r.ptr - buf));
+    char16_t* to = out.data() + at;
     for (const char* p = buf; p != r.ptr; ++p)
-        out.push_back(char16_t(*p));
+        *to++ = char16_t(*p);
 }
 
 std::u16string FormatInt(int value)

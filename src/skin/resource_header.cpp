@@ -6,7 +6,8 @@
 
 #include <charconv>
 #include <cstdio>
-#include <unordered_set>
+#include <string_view>
+#include <vector>
 
 namespace skin {
 namespace {
@@ -61,25 +62,80 @@ void ForEachHeaderLine(std::string_view text, F&& f)
 }
 
 // A name as it may stand in the header: a line break inside it would end the #define line and
-// start another one of the skin file's choosing.
-std::string HeaderNameOf(std::u16string_view name)
+// start another one of the skin file's choosing. Names are plain ASCII identifiers as a rule,
+// so those are copied straight; anything else goes as UTF-8.
+void AppendHeaderName(std::string& out, std::u16string_view name)
 {
-    const std::size_t stop = name.find_first_of(u"\r\n", 0, 3);
-    return ToUtf8(name.substr(0, stop));
+    name = name.substr(0, name.find_first_of(u"\r\n", 0, 2));
+    bool ascii = true;
+    for (const char16_t c : name)
+        ascii = ascii && c < 0x80;
+    if (!ascii) {
+        out += ToUtf8(name);
+        return;
+    }
+    const std::size_t at = out.size();
+    out.resize(at + name.size());
+    char* p = out.data() + at;
+    for (const char16_t c : name)
+        *p++ = char(c);
 }
+
+void AppendDefineLine(std::string& out, std::u16string_view name, int number)
+{
+    const std::size_t start = out.size();
+    out += "#define ";
+    AppendHeaderName(out, name);
+    const std::size_t length = out.size() - start;
+    if (length < kResourceNumberColumn - 1)
+        out.append(kResourceNumberColumn - 1 - length, ' ');
+    else
+        out.push_back(' ');
+    char buf[16];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, number).ptr);
+}
+
+// The names met so far, for one line per distinct name: an open-addressing table of views
+// into the snapshot's records, sized once, so a skin of many thousand names costs no
+// allocation per name.
+class NameSet {
+public:
+    explicit NameSet(std::size_t names)
+    {
+        std::size_t size = 16;
+        while (size < names * 2)
+            size *= 2;
+        slots_.resize(size);
+    }
+    // True when `name` was not in the set (it is now).
+    bool Insert(std::u16string_view name)
+    {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = std::hash<std::u16string_view>{}(name) & mask;; i = (i + 1) & mask) {
+            Slot& s = slots_[i];
+            if (!s.used) {
+                s = Slot{name, true};
+                return true;
+            }
+            if (s.name == name)
+                return false;
+        }
+    }
+
+private:
+    struct Slot {
+        std::u16string_view name;
+        bool used = false;
+    };
+    std::vector<Slot> slots_;
+};
 
 }  // namespace
 
 std::string ResourceDefineLine(std::u16string_view name, int number)
 {
-    std::string line = "#define " + HeaderNameOf(name);
-    if (line.size() < kResourceNumberColumn - 1)
-        line.resize(kResourceNumberColumn - 1, ' ');
-    else
-        line.push_back(' ');
-    char buf[16];
-    const auto r = std::to_chars(buf, buf + sizeof buf, number);
-    line.append(buf, r.ptr);
+    std::string line;
+    AppendDefineLine(line, name, number);
     return line;
 }
 
@@ -89,13 +145,13 @@ std::string ResourceHeaderText(const SkinSnapshot& windows)
     std::size_t names = 0;
     for (const WindowSnapshot& w : windows)
         names += 1 + w.controls.size();
-    std::unordered_set<std::u16string_view> seen(names);  // views into the snapshot's records
+    NameSet seen(names);
     out.reserve(out.size() + names * 48);
     int number = kFirstResourceNumber;
     auto add = [&](const Text& name) {
-        if (!seen.insert(name).second)
+        if (!seen.Insert(name))
             return;  // one line per distinct name, with the number of its first use
-        out += ResourceDefineLine(name, number++);
+        AppendDefineLine(out, name, number++);
         out += "\r\n";
     };
     for (const WindowSnapshot& w : windows) {

@@ -8,6 +8,7 @@
 #include "skin/resource_header.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdio>
 #include <unordered_set>
@@ -22,6 +23,8 @@ constexpr std::size_t kMaxLineText = kMaxLineUnits - 2;
 
 // The skin file goes to the disk in pieces of about this many units while it is made.
 constexpr std::size_t kSinkPiece = 1u << 19;
+
+constexpr std::u16string_view kLineEnd = u"\r\n";
 
 // The name an image is written under; blanks around it would be trimmed away on reading.
 std::u16string_view ImageFileName(std::u16string_view image) { return Trim(FileNameOf(image)); }
@@ -102,8 +105,7 @@ private:
         Section(windowName, position);
         const std::string_view keyword = KeywordOf(c.kind);
         Begin("Type");
-        for (char ch : keyword)
-            out_.push_back(char16_t(ch));
+        Ascii(keyword);
         End();
         for (const FieldSpec& f : FieldsOf(c.kind)) {
             if (f.writeIf && !f.writeIf(r))
@@ -138,8 +140,7 @@ private:
                 AppendInt(out_, v);
             return;
         }
-        for (char ch : keyword)
-            out_.push_back(char16_t(ch));
+        Ascii(keyword);
     }
 
     void TextValue(const FieldSpec& f, const Text& v)
@@ -173,7 +174,7 @@ private:
         Fitted(windowName, suffix.size() + 1);
         out_ += suffix;
         out_.push_back(u']');
-        out_ += u"\r\n";
+        End();
     }
 
     void Key(std::string_view key, std::u16string_view value, bool counted = true)
@@ -198,15 +199,23 @@ private:
     void Begin(std::string_view key)
     {
         lineStart_ = out_.size();
-        for (char ch : key)
-            out_.push_back(char16_t(ch));
+        Ascii(key);
         out_.push_back(u'=');
     }
-    void End() { out_ += u"\r\n"; }
+    void End() { out_.append(kLineEnd.data(), kLineEnd.size()); }
     void Raw(std::u16string_view line)
     {
         out_ += line;
-        out_ += u"\r\n";
+        End();
+    }
+    // Keys and keywords are ASCII: widened in one go rather than a unit at a time.
+    void Ascii(std::string_view text)
+    {
+        const std::size_t at = out_.size();
+        out_.resize(at + text.size());
+        char16_t* p = out_.data() + at;
+        for (const char c : text)
+            *p++ = char16_t(static_cast<unsigned char>(c));
     }
 
     // Appends `v` so that the line, with `reserve` more units and its CR LF, stays within what
@@ -417,9 +426,17 @@ WriteResult WriteSkinFile(std::u16string_view path, const SkinSnapshot& windows,
     // records, which outlive this call.
     std::vector<std::u16string_view> toCopy;
     std::unordered_set<std::u16string_view> seen;
+    // Skins name the same few images over and over: the last few distinct ones answer most
+    // of the calls before any hashing.
+    std::array<std::u16string_view, 8> recent{};
+    std::size_t nextRecent = 0;
     const bool written = WriteSkinText(
         windows, [&](std::u16string_view units) { return skinFile.Write(LittleEndianBytes(units)); },
         [&](std::u16string_view image) {
+            for (const std::u16string_view r : recent)
+                if (r == image)
+                    return;
+            recent[nextRecent++ % recent.size()] = image;
             if (seen.insert(image).second)
                 toCopy.push_back(image);
         });
