@@ -7,6 +7,7 @@
 #include "editor/design_canvas.h"
 
 #include "editor/quillo_doc.h"
+#include "editor/skin_check_dock.h"
 #include "editor/tree_view.h"
 #include "editor/watch_view.h"
 #include "newproj/new_project_dlg.h"
@@ -206,6 +207,10 @@ void CMainFrame::CreateMenus()
     connect(AddAction(view, ID_VIEW_ZOOM, QStringLiteral("Zoom...")), &QAction::triggered, this, &CMainFrame::OnZoom);
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    connect(AddAction(tools, ID_TOOLS_CHECK_SKIN, QStringLiteral("Check Skin"),
+                      QStringLiteral("Check the skin for missing images, bad names and misplaced controls\nCheck Skin")),
+            &QAction::triggered, this, &CMainFrame::OnCheckSkin);
+    tools->addSeparator();
     connect(AddAction(tools, ID_TOOLS_OPTIONS, QStringLiteral("&Options...")), &QAction::triggered, this,
             &CMainFrame::OnOptions);
 
@@ -447,6 +452,17 @@ void CMainFrame::UpdateCommandUI()
 }
 
 // --- commands ---------------------------------------------------------------------------------
+
+void CMainFrame::OnCheckSkin()
+{
+    if (!checkDock_) {
+        checkDock_ = new CSkinCheckDock(doc_, this);
+        addDockWidget(Qt::BottomDockWidgetArea, checkDock_);
+    }
+    checkDock_->RunCheck();
+    checkDock_->show();
+    checkDock_->raise();
+}
 
 void CMainFrame::OnViewControlsBar()
 {

@@ -16,6 +16,7 @@
 
 namespace newproj { class CProjectGenerator; }
 class CQuilloDoc;
+class CSkinCheckDock;
 class CToolButton;
 class CWebView;
 class CWndTreeView;
@@ -38,6 +39,7 @@ public:
         ID_VIEW_ZOOM = 32780,
         ID_FILE_NEW_PROJECT = 32785,
         ID_FILE_NEW_SKIN = 32786,
+        ID_TOOLS_CHECK_SKIN = 32795,
         ID_FILE_NEW = 57600,
         ID_FILE_OPEN = 57601,
         ID_FILE_SAVE = 57603,
@@ -85,6 +87,7 @@ public:
     CWndTreeView* TreeView() const { return tree_; }
     CWndWatchView* WatchView() const { return watch_; }
     CWebView* WebView() const { return web_; }
+    CSkinCheckDock* CheckDock() const { return checkDock_; }
     CToolButton* ToolButton(int id) const;
     QAction* Action(int id) const;
     QSplitter* OuterSplitter() const { return outer_; }
@@ -110,6 +113,8 @@ public slots:
     void OnOptions();
     void OnZoom();
     void OnNewProject();
+    // Tools > "Check Skin": the checks on the skin as edited, listed in the findings dock.
+    void OnCheckSkin();
     void OnSplit();
     void RefreshRecentFiles();
     void RefreshTitle();
@@ -150,6 +155,7 @@ private:
     CWndTreeView* tree_ = nullptr;
     CWebView* web_ = nullptr;
     CWndWatchView* watch_ = nullptr;
+    CSkinCheckDock* checkDock_ = nullptr;
 
     std::unique_ptr<newproj::CProjectGenerator> generator_;
     bool sizesApplied_ = false;

@@ -323,25 +323,40 @@ bool CQuilloDoc::OnOpenDocument(const QString& path)
     return true;
 }
 
-bool CQuilloDoc::OnSaveDocument(const QString& path)
+CQuilloDoc::EditingLayerSnapshot CQuilloDoc::SnapshotEditingLayer() const
 {
+    EditingLayerSnapshot out;
     if (!tree_)
-        return false;
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    skin::SkinSnapshot snapshot;
+        return out;
     const QList<QTreeWidgetItem*> items = tree_->WindowItems();
-    snapshot.reserve(size_t(items.size()));
+    out.skin.reserve(size_t(items.size()));
     for (QTreeWidgetItem* item : items) {
         CDesignCanvas* canvas = CWndTreeView::CanvasOf(item);
         if (!canvas)
             continue;
         skin::WindowSnapshot window{&canvas->Record(), {}};
+        std::vector<CControlItem*> controls;
         window.controls.reserve(size_t(canvas->ItemCount()));
-        for (const CControlItem* control : canvas->Items())
-            if (control->KindValue() && control->Record())
+        for (CControlItem* control : canvas->Items()) {
+            if (control->KindValue() && control->Record()) {
                 window.controls.push_back({*control->KindValue(), control->Record(), control->ItemRect()});
-        snapshot.push_back(std::move(window));
+                controls.push_back(control);
+            }
+        }
+        out.skin.push_back(std::move(window));
+        out.canvases.push_back(canvas);
+        out.items.push_back(std::move(controls));
     }
+    return out;
+}
+
+bool CQuilloDoc::OnSaveDocument(const QString& path)
+{
+    if (!tree_)
+        return false;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const EditingLayerSnapshot held = SnapshotEditingLayer();
+    const skin::SkinSnapshot& snapshot = held.skin;
     const std::u16string target = platform::ToU16(absolute);
     const std::u16string oldFolder = skin::SkinFolder();
     std::vector<std::u16string> uncopied;
@@ -362,9 +377,8 @@ bool CQuilloDoc::OnSaveDocument(const QString& path)
     }
     // In another folder the canvases show what that folder holds, as the test window will.
     if (skin::SkinFolder() != oldFolder)
-        for (QTreeWidgetItem* item : items)
-            if (CDesignCanvas* canvas = CWndTreeView::CanvasOf(item))
-                canvas->ReloadBackground();
+        for (CDesignCanvas* canvas : held.canvases)
+            canvas->ReloadBackground();
     return true;
 }
 

@@ -4,10 +4,15 @@
 // Save As dialogs, the recent-file list). The skin being edited is the window tree with its
 // canvases and control items; the skin as last read is SkinModel.
 
+#include "skin/writer.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <vector>
+
+class CControlItem;
 class CDesignCanvas;
 class CWndTreeView;
 class CWndWatchView;
@@ -87,6 +92,16 @@ public:
     int OpenExitCode() const { return openExitCode_; }
     // Writes the skin from the editing layer and reads it back into SkinModel.
     bool OnSaveDocument(const QString& path);
+
+    // The skin as the editor holds it, unsaved edits included: windows in tree order, each
+    // with its controls in tab order and their live rectangles; what a save writes. Beside it
+    // the canvas and the control items each entry comes from. Valid until the next edit.
+    struct EditingLayerSnapshot {
+        skin::SkinSnapshot skin;
+        std::vector<CDesignCanvas*> canvases;           // one per window of `skin`
+        std::vector<std::vector<CControlItem*>> items;  // one per control of `skin`
+    };
+    EditingLayerSnapshot SnapshotEditingLayer() const;
 
     // A window item with `text` as the last child of the root; the root is expanded and,
     // with `editLabel`, label editing starts. Null when there is no root or no text.

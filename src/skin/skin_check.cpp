@@ -344,8 +344,8 @@ struct RectHash {
 class Checker {
 public:
     Checker(const SkinSnapshot& skin, std::u16string_view folder, SkinImageReader& reader,
-            std::span<const UnreadValue> unread)
-        : skin_(skin), files_(folder, reader), unread_(unread)
+            std::span<const UnreadValue> unread, const CheckOptions& options)
+        : skin_(skin), files_(folder, reader), unread_(unread), options_(options)
     {
     }
 
@@ -578,7 +578,7 @@ private:
 
     void ReportUnusedArt()
     {
-        if (!files_.FolderExists())
+        if (!options_.unusedArt || !files_.FolderExists())
             return;
         std::unordered_set<std::u16string_view> named;
         for (const ImageFile* f : referenced_)
@@ -591,6 +591,7 @@ private:
     const SkinSnapshot& skin_;
     ImageFiles files_;
     std::span<const UnreadValue> unread_;
+    CheckOptions options_;
     std::vector<Finding> out_;
     std::unordered_set<const ImageFile*> referenced_;
     std::unordered_map<std::u16string_view, std::size_t> controlByName_;
@@ -603,9 +604,9 @@ private:
 std::span<const CheckCode> AllCheckCodes() { return kCodes; }
 
 std::vector<Finding> CheckSkin(const SkinSnapshot& skin, std::u16string_view folder, SkinImageReader& images,
-                               std::span<const UnreadValue> unread)
+                               std::span<const UnreadValue> unread, const CheckOptions& options)
 {
-    return Checker(skin, folder, images, unread).Run();
+    return Checker(skin, folder, images, unread, options).Run();
 }
 
 int ErrorCount(std::span<const Finding> findings)

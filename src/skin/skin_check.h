@@ -58,11 +58,17 @@ public:
     virtual ImageFacts Read(const std::filesystem::path& file, std::span<const Colour> lookFor) = 0;
 };
 
+struct CheckOptions {
+    // Look for images in the folder that no key names (off where the folder is not the
+    // skin's own yet, as for a skin never saved).
+    bool unusedArt = true;
+};
+
 // Checks `skin` whose images lie in `folder`. `unread` are the values the reader passed over,
 // with indexes into the same windows and controls as `skin`. Findings come sorted by window
 // and control order; findings about the folder itself (unused art) come last.
 std::vector<Finding> CheckSkin(const SkinSnapshot& skin, std::u16string_view folder, SkinImageReader& images,
-                               std::span<const UnreadValue> unread = {});
+                               std::span<const UnreadValue> unread = {}, const CheckOptions& options = {});
 
 int ErrorCount(std::span<const Finding> findings);
 int WarningCount(std::span<const Finding> findings);

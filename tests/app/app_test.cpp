@@ -9,6 +9,7 @@
 #include "app/web_view.h"
 #include "editor/design_canvas.h"
 #include "editor/quillo_doc.h"
+#include "editor/skin_check_dock.h"
 #include "editor/tree_view.h"
 #include "editor/watch_view.h"
 #include "platform/profile.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTreeWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
@@ -239,6 +241,7 @@ TEST_F(AppTest, MenusCarryTheirIdsTextsAndPrompts)
         {59393, "&Status Bar", "Show or hide the status bar"},
         {57653, "S&plit", "Split the active window into panes"},
         {32780, "Zoom...", ""},
+        {32795, "Check Skin", "Check the skin for missing images, bad names and misplaced controls"},
         {32779, "&Options...", ""},
         {32774, "Contents", ""},
         {32775, "Quillo on the Web", ""},
@@ -434,6 +437,26 @@ TEST_F(AppTest, AFileOnTheCommandLineOpensAtStart)
     EXPECT_TRUE(app->ShowWindowCanvas("IDW_MAIN"));
     EXPECT_NE(frame->WatchView()->CurrentCanvas(), nullptr);
     EXPECT_FALSE(app->ShowWindowCanvas("IDW_NONE"));
+}
+
+TEST_F(AppTest, CheckSkinListsTheFindingsInADockAtTheBottom)
+{
+    CMainFrame* frame = Start({"a.ui"});
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->CheckDock(), nullptr) << "made on first use";
+    frame->Action(CMainFrame::ID_TOOLS_CHECK_SKIN)->trigger();
+    CSkinCheckDock* dock = frame->CheckDock();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->windowTitle(), "Check Skin");
+    EXPECT_EQ(frame->dockWidgetArea(dock), Qt::BottomDockWidgetArea);
+    EXPECT_FALSE(dock->isHidden());
+    // The skin has no artwork at all.
+    ASSERT_EQ(dock->List()->topLevelItemCount(), 1);
+    EXPECT_EQ(dock->List()->topLevelItem(0)->text(0), "E101");
+    dock->close();
+    frame->Action(CMainFrame::ID_TOOLS_CHECK_SKIN)->trigger();
+    EXPECT_EQ(frame->CheckDock(), dock);
+    EXPECT_FALSE(dock->isHidden()) << "the command shows it again";
 }
 
 TEST_F(AppTest, AFileThatCannotBeOpenedOnTheCommandLineEndsStartUp)
