@@ -214,6 +214,11 @@ void CProjectGenerator::SetProjectName(const std::string& name)
 
 const std::string& CProjectGenerator::Lookup(const std::string& name) const
 {
+    if (loopPass_ >= 0) {
+        const auto perPass = symbols_.find(name + "_" + std::to_string(loopPass_));
+        if (perPass != symbols_.end())
+            return perPass->second;
+    }
     const auto it = symbols_.find(name);
     return it == symbols_.end() ? kEmpty : it->second;
 }
@@ -241,13 +246,39 @@ std::string CProjectGenerator::NewGuid()
     return out;
 }
 
-TemplateCondition CProjectGenerator::ParseCondition(std::string_view trimmedLine)
+std::string_view DirectiveArgument(std::string_view trimmedLine, std::size_t keywordLength)
 {
-    std::string_view text = TrimLine(trimmedLine.substr(std::min<std::size_t>(4, trimmedLine.size())));
+    std::string_view text = TrimLine(trimmedLine.substr(std::min(keywordLength, trimmedLine.size())));
     while (!text.empty() && text.front() == '(')
         text.remove_prefix(1);
     while (!text.empty() && text.back() == ')')
         text.remove_suffix(1);
+    return text;
+}
+
+std::string DropLocalisationMarks(std::string_view line)
+{
+    std::string out;
+    out.reserve(line.size());
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t open = line.find("@@", pos);
+        if (open == std::string_view::npos)
+            break;
+        const std::size_t close = line.find("@@", open + 2);
+        if (close == std::string_view::npos)
+            break;
+        out.append(line.substr(pos, open - pos));
+        out.append(line.substr(open + 2, close - open - 2));
+        pos = close + 2;
+    }
+    out.append(line.substr(pos));
+    return out;
+}
+
+TemplateCondition CProjectGenerator::ParseCondition(std::string_view trimmedLine, bool trimTerms)
+{
+    const std::string_view text = DirectiveArgument(trimmedLine, 4);
 
     TemplateCondition condition;
     std::vector<std::string_view> terms;
@@ -265,8 +296,10 @@ TemplateCondition CProjectGenerator::ParseCondition(std::string_view trimmedLine
         terms.push_back(text);
     }
     for (std::string_view term : terms) {
+        if (trimTerms)
+            term = TrimLine(term);
         if (!term.empty() && term.front() == '!')
-            condition.terms.emplace_back(std::string(term.substr(1)), "0");
+            condition.terms.emplace_back(std::string(trimTerms ? TrimLine(term.substr(1)) : term.substr(1)), "0");
         else
             condition.terms.emplace_back(std::string(term), "1");
     }
@@ -275,11 +308,15 @@ TemplateCondition CProjectGenerator::ParseCondition(std::string_view trimmedLine
 
 bool CProjectGenerator::ConditionsHold(const std::vector<TemplateCondition>& conditions) const
 {
+    auto termsHold = [&](const TemplateCondition& c) {
+        return c.terms.empty() || std::any_of(c.terms.begin(), c.terms.end(), [&](const auto& term) {
+                   return Lookup(term.first) == term.second;
+               });
+    };
     for (const TemplateCondition& condition : conditions) {
-        const bool holds = std::any_of(condition.terms.begin(), condition.terms.end(), [&](const auto& term) {
-            return Lookup(term.first) == term.second;
-        });
-        if (!holds)
+        if (std::any_of(condition.earlierBranches.begin(), condition.earlierBranches.end(), termsHold))
+            return false;
+        if (!termsHold(condition))
             return false;
     }
     return true;
@@ -318,6 +355,74 @@ std::string CProjectGenerator::Substitute(std::string_view line, ValueForm form)
     return out;
 }
 
+CProjectGenerator::Directive CProjectGenerator::Classify(std::string_view trimmed) const
+{
+    if (!StartsWith(trimmed, "$$"))
+        return Directive::None;
+    if (StartsWith(trimmed, "$$//"))
+        return Directive::Comment;
+    if (StartsWith(trimmed, "$$IF"))
+        return Directive::If;
+    if (StartsWith(trimmed, "$$ENDIF"))
+        return Directive::EndIf;
+    if (!Host())
+        return Directive::None;
+    if (StartsWith(trimmed, "$$ELIF"))
+        return Directive::Elif;
+    if (StartsWith(trimmed, "$$ELSE"))
+        return Directive::Else;
+    if (StartsWith(trimmed, "$$BEGINLOOP"))
+        return Directive::BeginLoop;
+    if (StartsWith(trimmed, "$$ENDLOOP"))
+        return Directive::EndLoop;
+    if (StartsWith(trimmed, "$$INCLUDE"))
+        return Directive::Include;
+    if (StartsWith(trimmed, "$$SET_DEFAULT_LANG"))
+        return Directive::SetDefaultLang;
+    return Directive::None;
+}
+
+// $$ELIF / $$ELSE: the open block's condition becomes the next branch, which holds only when
+// every branch before it failed.
+void CProjectGenerator::EnterBranch(std::string_view trimmedUtf8, Directive directive)
+{
+    TemplateCondition& top = conditionStack_.back();
+    TemplateCondition branch;
+    if (directive == Directive::Elif)
+        branch = ParseCondition(trimmedUtf8.substr(2), true);  // "$$ELIF(X)" parses as "$$IF(X)" would
+    branch.earlierBranches = std::move(top.earlierBranches);
+    top.earlierBranches.clear();
+    branch.earlierBranches.push_back(std::move(top));
+    top = std::move(branch);
+}
+
+int CProjectGenerator::LoopPasses(std::string_view trimmedUtf8) const
+{
+    const std::string& value = Lookup(std::string(DirectiveArgument(trimmedUtf8, std::string_view("$$BEGINLOOP").size())));
+    int passes = 0;
+    for (char c : TrimLine(value)) {
+        if (c < '0' || c > '9')
+            return 0;
+        passes = std::min(kMaxLoopPasses, passes * 10 + (c - '0'));
+    }
+    return passes;
+}
+
+// The $$ENDLOOP that closes the loop opened at `begin` (nested loops counted), or `end` when the
+// loop is never closed: its lines then run to the end.
+std::size_t CProjectGenerator::LoopEnd(const std::vector<std::string_view>& lines, std::size_t begin, std::size_t end) const
+{
+    int nesting = 0;
+    for (std::size_t i = begin + 1; i < end; ++i) {
+        const Directive d = Classify(TrimLine(lines[i]));
+        if (d == Directive::BeginLoop)
+            ++nesting;
+        else if (d == Directive::EndLoop && nesting-- == 0)
+            return i;
+    }
+    return end;
+}
+
 int CProjectGenerator::ReadFileList(std::string_view bytes)
 {
     conditionStack_.clear();
@@ -328,38 +433,79 @@ int CProjectGenerator::ReadFileList(std::string_view bytes)
     const std::optional<std::string> copy = ThroughTemporaryFile(PathFromUtf8(projectFolder_ + "NewProj.inf~"), bytes);
     if (!copy)
         return -1;
+    const std::vector<std::string_view> lines = SplitTemplateLines(*copy);
+    ReadListLines(lines, 0, lines.size());
+    // A block left open at the end of the list ends there and takes its condition with it.
+    conditionStack_.clear();
+    return 0;
+}
 
-    std::size_t depth = 0;
-    for (std::string_view raw : SplitTemplateLines(*copy)) {
-        const std::string line = AnsiToUtf8(raw);
+void CProjectGenerator::ReadListLines(const std::vector<std::string_view>& lines, std::size_t begin, std::size_t end)
+{
+    const std::size_t base = conditionStack_.size();
+    for (std::size_t i = begin; i < end; ++i) {
+        const std::string line = AnsiToUtf8(lines[i]);
         const std::string_view trimmed = TrimLine(line);
-        if (trimmed.empty() || StartsWith(trimmed, "$$//"))
+        const Directive directive = Classify(trimmed);
+        if (trimmed.empty() || directive == Directive::Comment)
             continue;
-        if (StartsWith(trimmed, "$$IF")) {
-            conditionStack_.push_back(ParseCondition(trimmed));
-            ++depth;
+        switch (directive) {
+        case Directive::If:
+            conditionStack_.push_back(ParseCondition(trimmed, Host()));
+            continue;
+        case Directive::EndIf:
+            if (conditionStack_.size() > base)
+                conditionStack_.pop_back();
+            continue;  // a stray $$ENDIF at the outermost level is ignored
+        case Directive::Elif:
+        case Directive::Else:
+            if (conditionStack_.size() > base)
+                EnterBranch(trimmed, directive);
+            continue;
+        case Directive::BeginLoop: {
+            const std::size_t stop = LoopEnd(lines, i, end);
+            const int passes = LoopPasses(trimmed);
+            const int outer = loopPass_;
+            for (int pass = 0; pass < passes; ++pass) {
+                loopPass_ = pass;
+                ReadListLines(lines, i + 1, stop);
+            }
+            loopPass_ = outer;
+            i = stop;
             continue;
         }
-        if (depth > 0 && StartsWith(trimmed, "$$ENDIF")) {
-            conditionStack_.pop_back();
-            --depth;
+        case Directive::EndLoop:
+        case Directive::Include:
+        case Directive::SetDefaultLang:
             continue;
+        default:
+            break;
         }
-        if (depth == 0 && StartsWith(trimmed, "$$"))
-            continue;  // also a stray $$ENDIF at the outermost level
+        if (conditionStack_.empty() && StartsWith(trimmed, "$$"))
+            continue;  // outside blocks every other "$$" line is ignored
 
         const std::string entryLine = Substitute(trimmed);
         TemplateFileEntry entry;
         entry.conditions = conditionStack_;
+        entry.loopPass = loopPass_;
         std::string_view rest = entryLine;
         if (StartsWith(rest, "/")) {
             entry.kind = TemplateFileEntry::Kind::Directory;
             entry.text = false;
             entry.destination = std::string(rest.substr(1));
         } else {
-            if (StartsWith(rest, "=")) {
-                entry.text = false;
+            for (;;) {
+                if (StartsWith(rest, "="))
+                    entry.text = false;
+                else if (Host() && StartsWith(rest, "-"))
+                    entry.addToProject = false;
+                else if (Host() && StartsWith(rest, ":"))
+                    entry.resource = true;
+                else
+                    break;
                 rest.remove_prefix(1);
+                if (!Host())
+                    break;  // a new project's list knows "=" alone, once
             }
             const std::size_t tab = rest.find('\t');
             entry.source = std::string(rest.substr(0, tab));
@@ -370,40 +516,107 @@ int CProjectGenerator::ReadFileList(std::string_view bytes)
         }
         fileList_.push_back(std::move(entry));
     }
-    // A block left open at the end of the list ends there and takes its condition with it.
-    conditionStack_.clear();
-    return 0;
+    conditionStack_.resize(base);
+}
+
+std::optional<std::string> CProjectGenerator::FindPreferringLanguage(const std::string& name) const
+{
+    if (!defaultLanguage_.empty()) {
+        const std::size_t slash = name.find_last_of("\\/");
+        const std::size_t dot = name.rfind('.');
+        const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+        const std::string localised = hasExtension ? name.substr(0, dot) + "_" + defaultLanguage_ + name.substr(dot)
+                                                   : name + "_" + defaultLanguage_;
+        if (std::optional<std::string> bytes = FindTemplate(localised))
+            return bytes;
+    }
+    return FindTemplate(name);
 }
 
 std::string CProjectGenerator::ExpandText(std::string_view bytes, ValueForm form)
 {
-    const std::size_t base = conditionStack_.size();
-    std::size_t depth = 0;
+    errors_.clear();
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (std::string_view raw : SplitTemplateLines(bytes)) {
+    const std::vector<std::string_view> lines = SplitTemplateLines(bytes);
+    ExpandLines(lines, 0, lines.size(), form, out);
+    return out;
+}
+
+void CProjectGenerator::ExpandLines(const std::vector<std::string_view>& lines, std::size_t begin, std::size_t end,
+                                    ValueForm form, std::string& out)
+{
+    // An unterminated block must not reach past the lines it was opened in.
+    const std::size_t base = conditionStack_.size();
+    for (std::size_t i = begin; i < end; ++i) {
+        const std::string_view raw = lines[i];
         const std::string_view trimmed = TrimLine(raw);
-        if (StartsWith(trimmed, "$$//"))
+        const Directive directive = Classify(trimmed);
+        switch (directive) {
+        case Directive::Comment:
             continue;
-        if (StartsWith(trimmed, "$$IF")) {
-            conditionStack_.push_back(ParseCondition(AnsiToUtf8(trimmed)));
-            ++depth;
+        case Directive::If:
+            conditionStack_.push_back(ParseCondition(AnsiToUtf8(trimmed), Host()));
             continue;
-        }
-        if (depth > 0) {
-            if (StartsWith(trimmed, "$$ENDIF")) {
+        case Directive::EndIf:
+            if (conditionStack_.size() > base) {
                 conditionStack_.pop_back();
-                --depth;
                 continue;
             }
-            if (!ConditionsHold(conditionStack_))
-                continue;
+            break;  // at the outermost level it is ordinary text
+        case Directive::Elif:
+        case Directive::Else:
+            if (conditionStack_.size() > base)
+                EnterBranch(AnsiToUtf8(trimmed), directive);
+            continue;
+        case Directive::EndLoop:
+            continue;
+        default:
+            break;
         }
-        out += Utf8ToAnsi(Substitute(AnsiToUtf8(raw), form));
+        if (!ConditionsHold(conditionStack_)) {
+            if (directive == Directive::BeginLoop)
+                i = LoopEnd(lines, i, end);
+            continue;
+        }
+        switch (directive) {
+        case Directive::BeginLoop: {
+            const std::size_t stop = LoopEnd(lines, i, end);
+            const int passes = LoopPasses(AnsiToUtf8(trimmed));
+            const int outer = loopPass_;
+            for (int pass = 0; pass < passes; ++pass) {
+                loopPass_ = pass;
+                ExpandLines(lines, i + 1, stop, form, out);
+            }
+            loopPass_ = outer;
+            i = stop;
+            continue;
+        }
+        case Directive::Include: {
+            const std::string name = Substitute(DirectiveArgument(AnsiToUtf8(trimmed), std::string_view("$$INCLUDE").size()));
+            const std::optional<std::string> bytes = FindPreferringLanguage(name);
+            if (!bytes) {
+                errors_.push_back("The template \"" + name + "\" to include can't be found.");
+            } else if (includeDepth_ >= kMaxIncludeDepth) {
+                errors_.push_back("The template \"" + name + "\" is included too deeply (an include includes itself?).");
+            } else {
+                const std::vector<std::string_view> included = SplitTemplateLines(*bytes);
+                ++includeDepth_;
+                ExpandLines(included, 0, included.size(), form, out);
+                --includeDepth_;
+            }
+            continue;
+        }
+        case Directive::SetDefaultLang:
+            defaultLanguage_ = Lookup(std::string(DirectiveArgument(AnsiToUtf8(trimmed), std::string_view("$$SET_DEFAULT_LANG").size())));
+            continue;
+        default:
+            break;
+        }
+        const std::string text = Host() ? DropLocalisationMarks(AnsiToUtf8(raw)) : AnsiToUtf8(raw);
+        out += Utf8ToAnsi(Substitute(text, form));
     }
-    // An unterminated block must not reach into the next template.
     conditionStack_.resize(base);
-    return out;
 }
 
 void CProjectGenerator::ProduceFile(const TemplateFileEntry& entry)
@@ -434,33 +647,45 @@ void CProjectGenerator::ProduceFile(const TemplateFileEntry& entry)
             skipped_.push_back(entry.destination);
             return;
         }
-        const std::string expanded = ExpandText(*copy, ValueFormFor(entry.destination));
+        std::string expanded;
+        expanded.reserve(copy->size() + copy->size() / 8);
+        const std::vector<std::string_view> lines = SplitTemplateLines(*copy);
+        ExpandLines(lines, 0, lines.size(), ValueFormFor(entry.destination), expanded);
         out.write(expanded.data(), std::streamsize(expanded.size()));
     }
     out.close();
     if (!out)
         skipped_.push_back(entry.destination);
+    else
+        produced_.push_back(entry);
 }
 
 bool CProjectGenerator::Generate()
 {
     skipped_.clear();
+    produced_.clear();
+    errors_.clear();
     for (const TemplateFileEntry& entry : fileList_) {
-        if (!ConditionsHold(entry.conditions))
+        // Symbols of a line read inside a loop keep meaning that pass's values.
+        loopPass_ = entry.loopPass;
+        const bool holds = ConditionsHold(entry.conditions);
+        if (!holds) {
+            loopPass_ = -1;
             continue;
+        }
         // Nothing from a template may land outside the project folder.
         if (!IsContainedRelativePath(entry.destination)) {
             skipped_.push_back(entry.destination);
-            continue;
-        }
-        if (entry.kind == TemplateFileEntry::Kind::Directory) {
+        } else if (entry.kind == TemplateFileEntry::Kind::Directory) {
             std::error_code ec;
             fs::create_directory(PathFromUtf8(JoinNative(projectFolder_, entry.destination)), ec);
-            continue;
+            produced_.push_back(entry);
+        } else {
+            ProduceFile(entry);
         }
-        ProduceFile(entry);
+        loopPass_ = -1;
     }
-    return skipped_.empty();
+    return skipped_.empty() && errors_.empty();
 }
 
 }  // namespace newproj

@@ -41,10 +41,13 @@ private:
 // Case-folded key for template names (ASCII letters only, as resource names are ASCII).
 std::string TemplateKey(std::string_view name);
 
-// One open $$IF.
+// One open $$IF (or, in the wizard host's language, the $$ELIF or $$ELSE branch that follows it).
 struct TemplateCondition {
     std::vector<std::pair<std::string, std::string>> terms;  // (symbol, expected "1" or "0")
     bool anyOf = false;                                      // written with "||"
+    // $$ELIF / $$ELSE: the branches before this one, each of which must fail. A branch with
+    // no terms is an $$ELSE: it holds once the earlier branches fail.
+    std::vector<TemplateCondition> earlierBranches;
 };
 
 // One line of the file list.
@@ -55,6 +58,10 @@ struct TemplateFileEntry {
     std::string source;                        // template name; empty for a directory
     std::string destination;                   // relative to the project folder, substituted
     std::vector<TemplateCondition> conditions; // the condition stack when the line was read
+    // Flags of the wizard host's file list ("-" and ":"); a new project ignores them.
+    bool addToProject = true;                  // "-": the file is not added to the project
+    bool resource = false;                     // ":": the file is treated as a resource
+    int loopPass = -1;                         // the $$BEGINLOOP pass the line was read in
 };
 
 using SymbolDictionary = std::map<std::string, std::string>;
@@ -71,6 +78,18 @@ ValueForm ValueFormFor(std::string_view destination);
 
 // Per-line limit of the template reader; a longer line is read as several.
 constexpr std::size_t kTemplateLineLimit = 259;
+
+// The wizard host's template language is a superset of the New Project one. With it on:
+// "||" may have blanks beside it; $$ELIF(...) and $$ELSE; $$BEGINLOOP(COUNT) ... $$ENDLOOP runs
+// its lines once per pass, a symbol X reading X_<pass> where that exists; $$INCLUDE(NAME)
+// expands another template in place; $$SET_DEFAULT_LANG(SYMBOL) makes the symbol's value the
+// language whose variant ("loc.rc" -> "loc_<lang>.rc") an $$INCLUDE prefers; text between two
+// "@@" marks is kept and the marks dropped; the file list knows the flags "=", "-" and ":".
+enum class TemplateLanguage { NewProject, WizardHost };
+
+// Most passes a $$BEGINLOOP makes, and deepest nesting of $$INCLUDE, whatever a template says.
+constexpr int kMaxLoopPasses = 64;
+constexpr int kMaxIncludeDepth = 8;
 
 class CProjectGenerator {
 public:
@@ -93,6 +112,12 @@ public:
     SymbolDictionary& Symbols() { return symbols_; }
     const SymbolDictionary& Symbols() const { return symbols_; }
 
+    void SetLanguage(TemplateLanguage language) { language_ = language; }
+    TemplateLanguage Language() const { return language_; }
+    // The language an $$INCLUDE prefers ("enu", "deu", ...); empty for none.
+    void SetDefaultLanguage(const std::string& suffix) { defaultLanguage_ = suffix; }
+    const std::string& DefaultLanguage() const { return defaultLanguage_; }
+
     // 0 on success, -1 when the temporary copy of the list cannot be made.
     int ReadFileList(std::string_view bytes);
     // Produces every entry whose conditions hold; a file that cannot be made is skipped and the
@@ -103,16 +128,33 @@ public:
     // Entries skipped by the last Generate because they could not be produced (or would have
     // been written outside the project folder), as destinations.
     const std::vector<std::string>& SkippedFiles() const { return skipped_; }
+    // Entries the last Generate produced, in order (the wizard host builds its project from them).
+    const std::vector<TemplateFileEntry>& ProducedFiles() const { return produced_; }
+    // What went wrong in templates since the last Generate or ExpandText began (an $$INCLUDE
+    // of a missing template, an include that nests too deep), one message each.
+    const std::vector<std::string>& Errors() const { return errors_; }
 
     // Pieces of the engine, public so that they can be tested on their own.
-    static TemplateCondition ParseCondition(std::string_view trimmedLine);
+    // `trimTerms`: the wizard host's language, where blanks beside "||" are not part of names.
+    static TemplateCondition ParseCondition(std::string_view trimmedLine, bool trimTerms = false);
     bool ConditionsHold(const std::vector<TemplateCondition>& conditions) const;
     std::string Substitute(std::string_view line, ValueForm form = ValueForm::Verbatim) const;
     // Expands a text template (its bytes) into the returned bytes, values written in `form`.
+    // Clears Errors() first.
     std::string ExpandText(std::string_view bytes, ValueForm form = ValueForm::Verbatim);
     std::string NewGuid();  // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"
 
 private:
+    enum class Directive { None, Comment, If, Elif, Else, EndIf, BeginLoop, EndLoop, Include, SetDefaultLang };
+    Directive Classify(std::string_view trimmed) const;
+    bool Host() const { return language_ == TemplateLanguage::WizardHost; }
+    void ReadListLines(const std::vector<std::string_view>& lines, std::size_t begin, std::size_t end);
+    void ExpandLines(const std::vector<std::string_view>& lines, std::size_t begin, std::size_t end,
+                     ValueForm form, std::string& out);
+    void EnterBranch(std::string_view trimmedUtf8, Directive directive);
+    int LoopPasses(std::string_view trimmedUtf8) const;
+    std::size_t LoopEnd(const std::vector<std::string_view>& lines, std::size_t begin, std::size_t end) const;
+    std::optional<std::string> FindPreferringLanguage(const std::string& name) const;
     void ProduceFile(const TemplateFileEntry& entry);
     const std::string& Lookup(const std::string& name) const;
 
@@ -126,6 +168,13 @@ private:
     std::unique_ptr<TemplateSource> source_;
     std::mt19937_64 random_;
     std::vector<std::string> skipped_;
+    std::vector<TemplateFileEntry> produced_;
+    std::vector<std::string> errors_;
+
+    TemplateLanguage language_ = TemplateLanguage::NewProject;
+    std::string defaultLanguage_;
+    int loopPass_ = -1;     // the pass of the innermost running $$BEGINLOOP, -1 outside loops
+    int includeDepth_ = 0;
 };
 
 // Helpers shared with the New Project command and the tests.
@@ -134,6 +183,10 @@ private:
 std::vector<std::string_view> SplitTemplateLines(std::string_view bytes);
 // Removes leading and trailing white space (blank, tab, CR, LF, VT, FF).
 std::string_view TrimLine(std::string_view line);
+// The argument of a directive line: the text after `keyword`, trimmed, without its brackets.
+std::string_view DirectiveArgument(std::string_view trimmedLine, std::size_t keywordLength);
+// Drops the "@@" marks around localisable text; a lone "@@" stays.
+std::string DropLocalisationMarks(std::string_view line);
 // True when `relative` (separators "\" or "/") names a place inside the folder it is relative
 // to: not empty, not rooted, no drive, no ".." step.
 bool IsContainedRelativePath(std::string_view relative);
