@@ -49,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
     Constructs, HostLanguageTest,
     testing::Values(
         HostCase{"BlanksBesideBars", "$$IF(ZERO || ONE)\na\n$$ENDIF\n$$IF( ZERO || ! ONE )\nb\n$$ENDIF\n", "a\n"},
+        HostCase{"MissingSymbolIsUnset", "$$IF(!MISSING)\na\n$$ENDIF\n$$IF(MISSING)\nb\n$$ENDIF\n$$IF(!ZERO)\nc\n$$ENDIF\n", "a\nc\n"},
         HostCase{"ElseAfterFailingIf", "$$IF(ZERO)\na\n$$ELSE\nb\n$$ENDIF\nc\n", "b\nc\n"},
         HostCase{"ElseAfterHoldingIf", "$$IF(ONE)\na\n$$ELSE\nb\n$$ENDIF\n", "a\n"},
         HostCase{"FirstHoldingElifWins", "$$IF(ZERO)\na\n$$ELIF(ONE)\nb\n$$ELIF(!ZERO)\nc\n$$ELSE\nd\n$$ENDIF\n", "b\n"},

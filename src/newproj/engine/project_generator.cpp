@@ -308,10 +308,18 @@ TemplateCondition CProjectGenerator::ParseCondition(std::string_view trimmedLine
 
 bool CProjectGenerator::ConditionsHold(const std::vector<TemplateCondition>& conditions) const
 {
+    // New Project: a term holds when the value is exactly "1" ("0" for "!"), so a missing symbol
+    // fails both ways. Wizard host: a symbol is set when it has a value other than "" or "0" (the
+    // plug-in clears a choice by removing its symbol), and "!" holds when it is not.
+    auto termHolds = [&](const std::pair<std::string, std::string>& term) {
+        const std::string& value = Lookup(term.first);
+        if (!Host())
+            return value == term.second;
+        const bool set = !value.empty() && value != "0";
+        return set == (term.second == "1");
+    };
     auto termsHold = [&](const TemplateCondition& c) {
-        return c.terms.empty() || std::any_of(c.terms.begin(), c.terms.end(), [&](const auto& term) {
-                   return Lookup(term.first) == term.second;
-               });
+        return c.terms.empty() || std::any_of(c.terms.begin(), c.terms.end(), termHolds);
     };
     for (const TemplateCondition& condition : conditions) {
         if (std::any_of(condition.earlierBranches.begin(), condition.earlierBranches.end(), termsHold))

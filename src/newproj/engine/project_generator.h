@@ -84,7 +84,8 @@ constexpr std::size_t kTemplateLineLimit = 259;
 // its lines once per pass, a symbol X reading X_<pass> where that exists; $$INCLUDE(NAME)
 // expands another template in place; $$SET_DEFAULT_LANG(SYMBOL) makes the symbol's value the
 // language whose variant ("loc.rc" -> "loc_<lang>.rc") an $$INCLUDE prefers; text between two
-// "@@" marks is kept and the marks dropped; the file list knows the flags "=", "-" and ":".
+// "@@" marks is kept and the marks dropped; the file list knows the flags "=", "-" and ":". A
+// symbol counts as set when it has a value other than "" and "0", so "!X" holds without an X.
 enum class TemplateLanguage { NewProject, WizardHost };
 
 // Most passes a $$BEGINLOOP makes, and deepest nesting of $$INCLUDE, whatever a template says.
