@@ -29,7 +29,6 @@ std::string OneLine(const std::string& text)
         if (c == '\n') out += "\\n";
         else if (c == '\r') out += "\\r";
         else if (c == '\t') out += "\\t";
-        else if (c == '\\') out += "\\\\";
         else if (b < 0x20 || b == 0x7F) {
             char hex[8];
             std::snprintf(hex, sizeof hex, "\\x%02x", b);
