@@ -4,45 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <sys/wait.h>
 
 using namespace newproj_test;
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
 CliRun Newproj(const std::vector<std::string>& args, const ScratchFolder& scratch)
 {
-    const fs::path errFile = scratch.path() / "stderr.txt";
-    std::string command = Quote(QUILLO_NEWPROJ_EXE);
-    for (const std::string& a : args)
-        command += " " + Quote(a);
-    command += " 2>" + Quote(errFile.string());
-    CliRun run;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe))
-            run.out.append(buffer, n);
-        const int status = pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    run.err = ReadFile(errFile);
-    fs::remove(errFile);
-    return run;
+    return RunProgram(QUILLO_NEWPROJ_EXE, args, scratch);
 }
 
 TEST(NewprojCli, GeneratesWithTheDialogsDefaultsAndPrintsTheFolder)

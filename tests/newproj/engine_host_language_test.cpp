@@ -11,16 +11,6 @@ using namespace newproj_test;
 
 namespace {
 
-std::string Crlf(std::string text)
-{
-    std::string out;
-    for (char c : text) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
-}
 
 const SymbolDictionary kSymbols = {
     {"ONE", "1"}, {"ZERO", "0"}, {"root", "Demo"},

@@ -14,17 +14,6 @@ using namespace newproj_test;
 
 namespace {
 
-// Template text written with "\n"; the engine sees CR LF as the templates have.
-std::string Crlf(std::string text)
-{
-    std::string out;
-    for (char c : text) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
-}
 
 CProjectGenerator MakeGenerator(const std::string& folder = std::string())
 {

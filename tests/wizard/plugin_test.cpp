@@ -31,6 +31,9 @@ struct OnOptionsPage {
     CAppWizRun run;
 };
 
+// A run reaches the options page and its defaults give a project's settings.
+void OnOptionsPageCheck();
+
 TEST(TavriskModule, AnnouncesOneWizardWithItsVersionBlock)
 {
     const appwiz::LoadedWizard& w = Tavrisk();
@@ -46,6 +49,16 @@ TEST(TavriskModule, AnnouncesOneWizardWithItsVersionBlock)
     EXPECT_EQ(appwiz::CWizardHost::Instance().Wizards().size(), 1u);
 }
 
+TEST(TavriskModule, UnloadedAndLoadedAgainItIsOfferedAgain)
+{
+    Tavrisk();
+    appwiz::CWizardHost::Instance().UnloadAll();
+    EXPECT_TRUE(appwiz::CWizardHost::Instance().Wizards().empty());
+    EXPECT_EQ(appwiz::CWizardHost::Instance().Load(QUILLO_TAVRISKWIZ_MODULE), "");
+    ASSERT_NE(appwiz::CWizardHost::Instance().FindProjectType(kTavriskType), nullptr);
+    OnOptionsPageCheck();
+}
+
 TEST(TavriskPages, OneCustomStepBackReturnsToTheHostsPage)
 {
     OnOptionsPage p;
@@ -58,6 +71,16 @@ TEST(TavriskPages, OneCustomStepBackReturnsToTheHostsPage)
     EXPECT_EQ(p.run.Page(), nullptr);
     EXPECT_TRUE(p.run.Next().moved);
     EXPECT_EQ(p.run.Page()->ResourceId(), 129);
+}
+
+void OnOptionsPageCheck()
+{
+    OnOptionsPage p;
+    ASSERT_NE(p.page(), nullptr);
+    ASSERT_TRUE(p.run.Finish().moved);
+    RecordingProject project({"Demo - Win32 Debug"});
+    p.run.Wizard().CustomizeProject(&project);
+    EXPECT_EQ(project.configs[0].settings["link.exe"], (std::vector<std::string>{"/out:\"Bin/Demo_D.exe\"", "Tavrisk60d.lib"}));
 }
 
 TEST(TavriskPages, TheHostsFirstPageRefusesBadNames)

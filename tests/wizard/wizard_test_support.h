@@ -19,17 +19,15 @@ namespace wizard_test {
 
 inline constexpr const char* kTavriskType = "MFC AppWizard (exe - Tavrisk)";
 
-// The TavriskWiz module as built, loaded once for the test program.
+// The TavriskWiz module as built, loaded when it is not.
 inline appwiz::LoadedWizard& Tavrisk()
 {
-    static appwiz::LoadedWizard* loaded = [] {
-        appwiz::CWizardHost& host = appwiz::CWizardHost::Instance();
-        if (!host.FindProjectType(kTavriskType)) {
-            const std::string problem = host.Load(QUILLO_TAVRISKWIZ_MODULE);
-            EXPECT_EQ(problem, "");
-        }
-        return host.FindProjectType(kTavriskType);
-    }();
+    appwiz::CWizardHost& host = appwiz::CWizardHost::Instance();
+    if (!host.FindProjectType(kTavriskType)) {
+        const std::string problem = host.Load(QUILLO_TAVRISKWIZ_MODULE);
+        EXPECT_EQ(problem, "");
+    }
+    appwiz::LoadedWizard* loaded = host.FindProjectType(kTavriskType);
     if (!loaded)
         throw std::runtime_error("TavriskWiz could not be loaded");
     return *loaded;

@@ -132,14 +132,11 @@ CWizardHost::~CWizardHost()
 
 void CWizardHost::Register(CCustomAppWiz* wizard)
 {
-    if (loading_) {
+    // Only a module being loaded announces itself, and only one being unloaded withdraws.
+    if (loading_)
         announced_ = wizard;
-        return;
-    }
-    if (!wizard)
-        return;
-    // A module made outside Load (linked in): it has no resources of its own.
-    announced_ = wizard;
+    else if (unloading_ && !wizard)
+        withdrawn_ = true;
 }
 
 LoadedWizard* CWizardHost::FindProjectType(const std::string& productName)
@@ -174,6 +171,9 @@ std::string CWizardHost::Load(const std::string& file)
     loading_ = false;
     if (!loaded)
         return "The wizard \"" + shown + "\" could not be loaded: " + Std(library->errorString());
+    const std::string path = Std(info.absoluteFilePath());
+    if (!announced_ && resident_.count(path))
+        announced_ = resident_[path];
     if (!announced_) {
         library->unload();
         return "The module \"" + shown + "\" announced no wizard.";
@@ -212,9 +212,19 @@ std::vector<std::string> CWizardHost::LoadFolder(const std::string& folder)
 
 void CWizardHost::UnloadAll()
 {
-    wizards_.clear();
-    for (auto it = libraries_.rbegin(); it != libraries_.rend(); ++it)
-        (*it)->unload();
+    for (std::size_t i = libraries_.size(); i-- > 0;) {
+        const std::string file = wizards_[i].file;
+        CCustomAppWiz* wizard = wizards_[i].wizard;
+        wizards_.pop_back();
+        withdrawn_ = false;
+        unloading_ = true;
+        libraries_[i]->unload();
+        unloading_ = false;
+        if (withdrawn_)
+            resident_.erase(file);
+        else
+            resident_[file] = wizard;
+    }
     libraries_.clear();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,11 @@ private:
     std::vector<std::unique_ptr<QLibrary>> libraries_;
     CCustomAppWiz* announced_ = nullptr;  // set by a module while it loads
     bool loading_ = false;
+    bool unloading_ = false;
+    bool withdrawn_ = false;              // the module being unloaded took its wizard back
+    // Modules that stayed in memory when they were unloaded (the system may keep a library
+    // mapped): opening them again runs no initialisation, so their wizard is remembered.
+    std::map<std::string, CCustomAppWiz*> resident_;
     int steps_ = 0;
     std::string languages_;
 };
