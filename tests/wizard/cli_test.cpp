@@ -52,7 +52,7 @@ TEST(AppWizCli, GeneratesWithoutADisplayAndPrintsTheFolder)
 
 struct Refusal {
     const char* name;
-    std::vector<std::string> args;  // "@" stands for the scratch folder
+    std::vector<std::string> args;  // a leading "@" stands for the scratch folder
     int status;
     const char* says;               // part of the one line on stderr
 };
@@ -66,7 +66,7 @@ TEST_P(AppWizRefusals, OneLineNothingWritten)
     fs::create_directory(scratch.path() / "Taken");
     std::vector<std::string> args;
     for (const std::string& a : r.args)
-        args.push_back(a == "@" ? scratch.str() : a);
+        args.push_back(a.rfind("@", 0) == 0 ? scratch.str() + a.substr(1) : a);
     const CliRun run = AppWiz(args, scratch);
     EXPECT_EQ(run.status, r.status);
     EXPECT_EQ(run.out, "");
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AppWizRefusals,
     testing::Values(
         Refusal{"UnknownType", {"--type", "Nope", "--name", "A", "--location", "@"}, 1, "There is no project type \"Nope\""},
-        Refusal{"NameWithControlCharacter", {"--type", kType, "--name", "a\x1b[31mb", "--location", "@"}, 1, "\"a\\x1b[31mb\""},
+        Refusal{"NameWithControlCharacter", {"--type", kType, "--name", "a\x1b[31mb", "--location", "@"}, 1, "\"a\\x1B[31mb\""},
         Refusal{"NameWithNewLine", {"--type", kType, "--name", "a\nb", "--location", "@"}, 1, "\"a\\nb\""},
         Refusal{"NameThatClimbsOut", {"--type", kType, "--name", "../Out", "--location", "@"}, 1, "can't be used"},
         Refusal{"DotDot", {"--type", kType, "--name", "..", "--location", "@"}, 1, "can't be used"},
@@ -96,7 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"OptionsWithoutType", {"--gdiplus"}, 2, "need --type"},
         Refusal{"BadChoice", {"--type", kType, "--name", "A", "--location", "@", "--mfc", "dynamic"}, 2,
                 "--mfc takes shared or static"},
-        Refusal{"UnknownArgument", {"--frobnicate"}, 2, "unknown argument"}),
+        Refusal{"UnknownArgument", {"--frobnicate"}, 2, "unknown argument"},
+        Refusal{"MissingPluginFolder", {"--plugins", "@/gone\nx", "--type", kType, "--name", "A", "--location", "@"}, 1,
+                "gone\\nx: No such file or directory"},
+        Refusal{"PluginFolderIsAFile", {"--plugins", "/dev/null", "--type", kType, "--name", "A", "--location", "@"}, 1,
+                "cannot read /dev/null: Not a directory"}),
     [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 
 TEST(AppWizCli, PluginFolderOptionAndBrokenModules)

@@ -7,6 +7,7 @@
 #include "newproj/engine/new_project.h"
 #include "newproj/templates/resource_template_source.h"
 #include "platform/prompts.h"
+#include "scripted.h"
 #include "wizard/host/appwiz_frame.h"
 
 #include <QApplication>

@@ -21,25 +21,6 @@ const char* const kUsage =
     "                     [--comments yes|no] [--mfc shared|static] [--gdiplus]\n"
     "   TYPE: a project type, such as \"MFC AppWizard (exe - Tavrisk)\"\n";
 
-std::string OneLine(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else if (c == '\t') out += "\\t";
-        else if (b < 0x20 || b == 0x7F) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02x", b);
-            out += hex;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::string ParseCommandLine(const std::vector<std::string>& args, CommandLine& line)
 {
     for (std::size_t i = 0; i < args.size(); ++i) {

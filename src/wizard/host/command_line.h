@@ -29,9 +29,6 @@ extern const char* const kUsage;
 // Parses the arguments (without the program's name); empty, or the usage problem.
 std::string ParseCommandLine(const std::vector<std::string>& args, CommandLine& line);
 
-// Text for one line of a terminal: control characters written as escapes ("\n", "\x1b").
-std::string OneLine(const std::string& text);
-
 // Runs the wizard of `line.type` as a user would, the options set on its page: the project
 // folder, or empty with `error` set.
 std::string RunWithoutWindow(const CommandLine& line, std::string& error);

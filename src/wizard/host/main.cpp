@@ -3,25 +3,38 @@
 
 #include "appwiz_frame.h"
 #include "command_line.h"
-#include "platform/prompts.h"
+#include "skin/input_check.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
+// Every message is one line, whatever the names in it hold.
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
     appwiz::CommandLine line;
     const std::string problem = appwiz::ParseCommandLine(args, line);
     if (!problem.empty()) {
-        std::fprintf(stderr, "quillo-appwiz: %s\n%s", appwiz::OneLine(problem).c_str(), appwiz::kUsage);
+        std::fprintf(stderr, "quillo-appwiz: %s\n%s", skin::OneLine(problem).c_str(), appwiz::kUsage);
         return 2;
     }
     if (line.help) {
         std::fputs(appwiz::kUsage, stdout);
         return 0;
+    }
+    // A plug-in folder named on the command line must be there; the installed one may be empty.
+    for (const std::string& folder : line.pluginFolders) {
+        std::error_code ec;
+        const auto status = std::filesystem::status(folder, ec);
+        const char* reason = !std::filesystem::exists(status) ? "No such file or directory"
+                             : !std::filesystem::is_directory(status) ? "Not a directory" : nullptr;
+        if (reason) {
+            std::fprintf(stderr, "quillo-appwiz: cannot read %s: %s\n", skin::OneLine(folder).c_str(), reason);
+            return 1;
+        }
     }
     // Without a window the pages need no display.
     if (!line.window && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -37,7 +50,7 @@ int main(int argc, char** argv)
         for (const std::string& p : host.LoadFolder(folder))
             problems.push_back(p);
     for (const std::string& p : problems)
-        std::fprintf(stderr, "quillo-appwiz: %s\n", appwiz::OneLine(p).c_str());
+        std::fprintf(stderr, "quillo-appwiz: %s\n", skin::OneLine(p).c_str());
 
     int code = 0;
     if (line.window) {
@@ -50,7 +63,7 @@ int main(int argc, char** argv)
         std::string error;
         const std::string folder = appwiz::RunWithoutWindow(line, error);
         if (folder.empty()) {
-            std::fprintf(stderr, "quillo-appwiz: %s\n", appwiz::OneLine(error).c_str());
+            std::fprintf(stderr, "quillo-appwiz: %s\n", skin::OneLine(error).c_str());
             code = 1;
         } else {
             std::printf("%s\n", folder.c_str());
