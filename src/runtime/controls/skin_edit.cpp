@@ -8,19 +8,13 @@ namespace runtime {
 
 // ---- CSkinEdit ----
 
-CSkinEdit::CSkinEdit(QWidget* parent) : SkinControl(parent)
+CSkinEdit::CSkinEdit(QWidget* parent) : SkinEditBase(parent)
 {
     InitSkin("Edit", 0);
     connect(this, &QLineEdit::textEdited, this, &CSkinEdit::OnTextEdited);
 }
 
 CSkinEdit::~CSkinEdit() = default;
-
-void CSkinEdit::SetFont(const QFont& font)
-{
-    setFont(font);
-    update();
-}
 
 void CSkinEdit::SetTextOffsets(int x, int y)
 {
@@ -30,12 +24,6 @@ void CSkinEdit::SetTextOffsets(int x, int y)
         setTextMargins(0, 0, x, 0);
     else
         setTextMargins(x, 0, 0, 0);
-}
-
-void CSkinEdit::SetImages(std::array<draw::ImagePtr, 4> images)
-{
-    state_.images = std::move(images);
-    update();
 }
 
 void CSkinEdit::SetOwnResizingPoint(QPoint point)
@@ -74,7 +62,7 @@ void CSkinEdit::OnTextEdited(const QString& typed)
 
 // ---- CSkinMultiLineEdit ----
 
-CSkinMultiLineEdit::CSkinMultiLineEdit(QWidget* parent) : SkinControl(parent)
+CSkinMultiLineEdit::CSkinMultiLineEdit(QWidget* parent) : SkinEditBase(parent)
 {
     InitSkin("Edit", 0);
     // Tab moves the focus on, as in a dialog.
@@ -98,12 +86,6 @@ CSkinMultiLineEdit::CSkinMultiLineEdit(QWidget* parent) : SkinControl(parent)
 
 CSkinMultiLineEdit::~CSkinMultiLineEdit() = default;
 
-void CSkinMultiLineEdit::SetFont(const QFont& font)
-{
-    setFont(font);
-    update();
-}
-
 void CSkinMultiLineEdit::SetTextOffsets(int x, int y)
 {
     state_.offsetX = x;
@@ -122,12 +104,6 @@ void CSkinMultiLineEdit::UpdateMargins()
     // The formatting rectangle: left (or right, for right-aligned text) and top moved in.
     setViewportMargins(rightAligned_ ? 0 : state_.offsetX, state_.offsetY,
                        rightAligned_ ? state_.offsetX : 0, 0);
-}
-
-void CSkinMultiLineEdit::SetImages(std::array<draw::ImagePtr, 4> images)
-{
-    state_.images = std::move(images);
-    update();
 }
 
 void CSkinMultiLineEdit::keyPressEvent(QKeyEvent* event)
@@ -159,16 +135,15 @@ Qt::Alignment EditAlignment(int mode)
     }
 }
 
-QWidget* CreateSingleLine(const skin::EditRecord& r, const CreateContext& ctx)
+// Makes an edit of class E with what both edit classes take from the record alike; `shape`
+// sets what only E has, before the offsets, which depend on the alignment.
+template <class E, class Shape>
+QWidget* MakeEdit(const skin::EditRecord& r, const CreateContext& ctx, Shape shape)
 {
-    auto* edit = MakeSkinControl<CSkinEdit>(r, ctx, r.IsTabStop != 0);
-    edit->setAlignment(EditAlignment(r.HorAligMode) | Qt::AlignVCenter);
-    if (r.IsPassword)
-        edit->setEchoMode(QLineEdit::Password);
+    auto* edit = MakeSkinControl<E>(r, ctx, r.IsTabStop != 0);
     edit->setReadOnly(r.IsReadOnly != 0);
-    if (r.IsNumber)
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     edit->SetTextCase(CaseOf(r.IsUpperCase, r.IsLowerCase));
+    shape(*edit);
     edit->SetFont(platform::FontFromLogFont(r.FontN));
     edit->SetTextOffsets(skin::ParseInt(r.HorAlig), skin::ParseInt(r.VerAlig));
     edit->SetImages(CutAtRect(ctx, r));
@@ -176,28 +151,29 @@ QWidget* CreateSingleLine(const skin::EditRecord& r, const CreateContext& ctx)
     return edit;
 }
 
-QWidget* CreateMultiLine(const skin::EditRecord& r, const CreateContext& ctx)
+void ShapeSingleLine(CSkinEdit& edit, const skin::EditRecord& r)
 {
-    auto* edit = MakeSkinControl<CSkinMultiLineEdit>(r, ctx, r.IsTabStop != 0);
-    edit->setHorizontalScrollBarPolicy(r.IsHScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    edit->setVerticalScrollBarPolicy(r.IsVScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    edit.setAlignment(EditAlignment(r.HorAligMode) | Qt::AlignVCenter);
+    if (r.IsPassword)
+        edit.setEchoMode(QLineEdit::Password);
+    if (r.IsNumber)
+        edit.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), &edit));
+}
+
+void ShapeMultiLine(CSkinMultiLineEdit& edit, const skin::EditRecord& r)
+{
+    edit.setHorizontalScrollBarPolicy(r.IsHScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    edit.setVerticalScrollBarPolicy(r.IsVScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     // A multi-line edit without horizontal auto-scroll wraps its lines at the edge.
-    edit->setLineWrapMode(r.IsAutoHScroll ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-    edit->SetWantReturn(r.IsWantReturn != 0);
-    edit->setReadOnly(r.IsReadOnly != 0);
-    edit->SetTextCase(CaseOf(r.IsUpperCase, r.IsLowerCase));
+    edit.setLineWrapMode(r.IsAutoHScroll ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    edit.SetWantReturn(r.IsWantReturn != 0);
     const Qt::Alignment align = EditAlignment(r.HorAligMode);
     if (align != Qt::AlignLeft) {
-        QTextOption option = edit->document()->defaultTextOption();
+        QTextOption option = edit.document()->defaultTextOption();
         option.setAlignment(align);
-        edit->document()->setDefaultTextOption(option);
+        edit.document()->setDefaultTextOption(option);
     }
-    edit->SetRightAligned(align == Qt::AlignRight);
-    edit->SetFont(platform::FontFromLogFont(r.FontN));
-    edit->SetTextOffsets(skin::ParseInt(r.HorAlig), skin::ParseInt(r.VerAlig));
-    edit->SetImages(CutAtRect(ctx, r));
-    edit->SetTag(platform::ToQString(r.Tag));
-    return edit;
+    edit.SetRightAligned(align == Qt::AlignRight);
 }
 
 }  // namespace
@@ -205,7 +181,9 @@ QWidget* CreateMultiLine(const skin::EditRecord& r, const CreateContext& ctx)
 QWidget* CreateSkinEdit(const skin::ControlRecord& record, const CreateContext& ctx)
 {
     const auto& r = static_cast<const skin::EditRecord&>(record);
-    return r.IsMultiline ? CreateMultiLine(r, ctx) : CreateSingleLine(r, ctx);
+    if (r.IsMultiline)
+        return MakeEdit<CSkinMultiLineEdit>(r, ctx, [&](CSkinMultiLineEdit& e) { ShapeMultiLine(e, r); });
+    return MakeEdit<CSkinEdit>(r, ctx, [&](CSkinEdit& e) { ShapeSingleLine(e, r); });
 }
 
 }  // namespace runtime

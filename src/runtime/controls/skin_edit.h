@@ -29,63 +29,73 @@ struct SkinEditState {
     QString tag;
 };
 
+// What both edit classes share: the state, its setters, and the standard painting.
+template <class QtEdit>
+class SkinEditBase : public SkinControl<QtEdit> {
+public:
+    using SkinControl<QtEdit>::SkinControl;
+
+    void SetFont(const QFont& font)
+    {
+        this->setFont(font);
+        this->update();
+    }
+    void SetImages(std::array<draw::ImagePtr, 4> images)
+    {
+        state_.images = std::move(images);
+        this->update();
+    }
+    void SetTag(const QString& tag) { state_.tag = tag; }
+    const SkinEditState& State() const { return state_; }
+
+protected:
+    SkinPaintMode PaintModeNow() const override { return SkinPaintMode::Standard; }
+
+    SkinEditState state_;
+};
+
 // A single-line edit.
-class CSkinEdit : public SkinControl<QLineEdit> {
+class CSkinEdit : public SkinEditBase<QLineEdit> {
     Q_OBJECT
 public:
     explicit CSkinEdit(QWidget* parent = nullptr);
     ~CSkinEdit() override;
 
-    void SetFont(const QFont& font);
     // Single-line: the left margin is x, or the right margin when the text is right-aligned;
     // y is kept but not used.
     void SetTextOffsets(int x, int y);
-    void SetImages(std::array<draw::ImagePtr, 4> images);
     void SetOwnResizingPoint(QPoint point);
     // Narrows the edit to its client width less `pixels`, keeping its height and position.
     void SetWidthReduction(int pixels);
-    void SetTag(const QString& tag) { state_.tag = tag; }
     void SetTextCase(TextCase textCase);
 
-    const SkinEditState& State() const { return state_; }
     // The resizing point the edit stretches its images around, in its own coordinates.
     QPoint ResizingPoint() const override;
-
-protected:
-    SkinPaintMode PaintModeNow() const override { return SkinPaintMode::Standard; }
 
 private:
     void OnTextEdited(const QString& text);
 
-    SkinEditState state_;
     TextCase textCase_ = TextCase::Unchanged;
 };
 
 // A multi-line edit: the same record, the formatting rectangle moved by the offsets.
-class CSkinMultiLineEdit : public SkinControl<QPlainTextEdit> {
+class CSkinMultiLineEdit : public SkinEditBase<QPlainTextEdit> {
     Q_OBJECT
 public:
     explicit CSkinMultiLineEdit(QWidget* parent = nullptr);
     ~CSkinMultiLineEdit() override;
 
-    void SetFont(const QFont& font);
     void SetTextOffsets(int x, int y);
-    void SetImages(std::array<draw::ImagePtr, 4> images);
-    void SetTag(const QString& tag) { state_.tag = tag; }
     void SetWantReturn(bool on) { wantReturn_ = on; }
     void SetRightAligned(bool on);
     void SetTextCase(TextCase textCase) { textCase_ = textCase; }
 
-    const SkinEditState& State() const { return state_; }
-
 protected:
-    SkinPaintMode PaintModeNow() const override { return SkinPaintMode::Standard; }
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void UpdateMargins();
 
-    SkinEditState state_;
     bool wantReturn_ = false;
     bool rightAligned_ = false;
     TextCase textCase_ = TextCase::Unchanged;
