@@ -9,7 +9,10 @@
 #define IDC_PROGRESS                   1004
 #define IDC_SPIN_BUDDY                 1005
 #define IDC_SPIN                       1006
-#define IDC_SLIDER_V                   1007
-#define IDC_PROGRESS_V                 1008
-#define IDC_SPIN_V_BUDDY               1009
-#define IDC_SPIN_V                     1010
+#define IDC_SLIDEREX                   1007
+#define IDC_SCROLLBAREX                1008
+#define IDC_THUMBNAIL                  1009
+#define IDC_SLIDER_V                   1010
+#define IDC_PROGRESS_V                 1011
+#define IDC_SPIN_V_BUDDY               1012
+#define IDC_SPIN_V                     1013

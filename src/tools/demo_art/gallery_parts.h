@@ -75,4 +75,15 @@ void IpAddressControls(ControlList& out, const QRect& slot);
 void VerticalRangeArt(Pixels& p, const QRect& slot, ArtState state);
 void VerticalRangeControls(ControlList& out, const QRect& slot);
 
+// gallery_selfdrawn.cpp: extended slider, extended scroll bar, thumbnail view.
+void SliderExArt(Pixels& p, const QRect& slot, ArtState state);
+void SliderExControls(ControlList& out, const QRect& slot);
+void SliderExImages(FileSet& out);
+void ScrollBarExArt(Pixels& p, const QRect& slot, ArtState state);
+void ScrollBarExControls(ControlList& out, const QRect& slot);
+void ScrollBarExImages(FileSet& out);
+void ThumbnailArt(Pixels& p, const QRect& slot, ArtState state);
+void ThumbnailControls(ControlList& out, const QRect& slot);
+void ThumbnailImages(FileSet& out);
+
 }  // namespace demoart::gallery

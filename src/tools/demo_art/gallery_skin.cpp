@@ -52,9 +52,9 @@ const std::array kPlaces{
     // Across the resizing column: it stretches with the window.
     Place{"PROGRESS", Small(1, 2, 2), &ProgressArt, &ProgressControls, &ProgressImages},
     Place{"SPIN", Small(3, 2), &SpinArt, &SpinControls},
-    Place{"SLIDEREX", Small(0, 3)},
-    Place{"SCROLLBAREX", Small(1, 3)},
-    Place{"THUMBNAIL", Large(0, 1)},
+    Place{"SLIDEREX", Small(0, 3), &SliderExArt, &SliderExControls, &SliderExImages},
+    Place{"SCROLLBAREX", Small(1, 3), &ScrollBarExArt, &ScrollBarExControls, &ScrollBarExImages},
+    Place{"THUMBNAIL", Large(0, 1), &ThumbnailArt, &ThumbnailControls, &ThumbnailImages},
     Place{"HTMLCTRL", Large(1, 1)},
     Place{"VERTICAL", Large(2, 1), &VerticalRangeArt, &VerticalRangeControls},
 };
