@@ -131,6 +131,11 @@ void CMainFrame::CreateClient()
     outer_->setSizes({kLeftColumnWidth, width() - kLeftColumnWidth});
     inner_->setSizes({kTreeHeight, qMax(1, height() - kTreeHeight)});
     setCentralWidget(outer_);
+    // Tab and Shift+Tab go round the three panes: the tree, the page pane and the watch view
+    // (which holds the focus for the canvas). The page's links stay reachable by mouse.
+    web_->setTabChangesFocus(true);
+    setTabOrder(tree_, web_);
+    setTabOrder(web_, watch_);
 }
 
 QAction* CMainFrame::AddAction(QMenu* menu, int id, const QString& text, const QString& prompt)

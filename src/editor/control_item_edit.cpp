@@ -88,6 +88,18 @@ void CControlItem::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
+void CControlItem::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A double-click opens the control's properties, as Enter does for the selection.
+    event->accept();
+    if (event->button() != Qt::LeftButton || ZoneAt(event->position().toPoint()) == editor::HitZone::None)
+        return;
+    drag_.reset();
+    if (canvas_)
+        canvas_->SelectOnly(this);
+    OpenProperties();
+}
+
 void CControlItem::ShowContextMenu(QPoint globalPos)
 {
     // No parent: the item may go while its menu is open, and the menu must not go with it.

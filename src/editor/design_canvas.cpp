@@ -87,12 +87,29 @@ bool CDesignCanvas::ReloadBackground()
     const QString folder = platform::ToQString(skin::SkinFolder());
     background_ = editor::BackgroundShare::Load(folder + platform::ToQString(record_.BkN));
     if (!background_->isUsable()) {
+        FitWithoutBackground();
         update();
         return false;
     }
     resize(background_->width(), background_->height());
     update();
     return true;
+}
+
+bool CDesignCanvas::HasUsableBackground() const { return background_ && background_->isUsable(); }
+
+void CDesignCanvas::FitWithoutBackground()
+{
+    if (HasUsableBackground())
+        return;
+    // Without artwork the canvas is still a place to work on: room for every control and at
+    // least the size of a small window.
+    QSize size = this->size().expandedTo(kNoBackgroundSize);
+    for (const CControlItem* item : items_)
+        size = size.expandedTo(QSize(item->geometry().right() + 1, item->geometry().bottom() + 1) +
+                               QSize(kNoBackgroundMargin, kNoBackgroundMargin));
+    if (size != this->size())
+        resize(size);
 }
 
 void CDesignCanvas::AssignRecord(const skin::WindowRecord& record)
@@ -110,8 +127,10 @@ CControlItem* CDesignCanvas::ItemAt(int index) const
 
 void CDesignCanvas::AppendItem(CControlItem* item)
 {
-    if (item)
-        items_.push_back(item);
+    if (!item)
+        return;
+    items_.push_back(item);
+    FitWithoutBackground();
 }
 
 void CDesignCanvas::RemoveItem(CControlItem* item)
@@ -191,8 +210,12 @@ skin::Colour CDesignCanvas::EditorBackColor() const
 void CDesignCanvas::DrawBackground(QPainter& painter)
 {
     const draw::Image* image = background_.get();
-    if (!image)
+    if (!HasUsableBackground()) {
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(kNoBackgroundMargin, kNoBackgroundMargin + painter.fontMetrics().ascent()),
+                         kNoBackgroundNote);
         return;
+    }
     draw::DrawImagePart(&painter, 0, 0, image->width(), image->height(), image, 0, 0);
 }
 
@@ -229,25 +252,16 @@ void CDesignCanvas::PaintBackBuffer()
 
 QImage CDesignCanvas::RenderCanvas()
 {
-    if (!background_) {
-        QImage plain(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        plain.fill(platform::ColorFromColour(EditorBackColor()));
-        return plain;
-    }
     PaintBackBuffer();
     return backBuffer_;
 }
 
-void CDesignCanvas::paintEvent(QPaintEvent* event)
+void CDesignCanvas::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    if (!background_) {
-        // No background load has been tried yet: plain colour, no back buffer.
-        backBuffer_ = QImage();
-        painter.fillRect(rect(), platform::ColorFromColour(EditorBackColor()));
-        return;
-    }
+    // A window without a usable background still gets its back buffer (the editor colour and
+    // the note), so that its control items draw as on any canvas.
     PaintBackBuffer();
+    QPainter painter(this);
     painter.drawImage(0, 0, backBuffer_);
 }
 

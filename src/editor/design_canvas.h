@@ -58,6 +58,15 @@ public:
     // the image's size.
     bool ReloadBackground();
     const draw::Image* Background() const { return background_.get(); }
+    bool HasUsableBackground() const;
+
+    // A window whose background is missing or does not load: the canvas is at least this
+    // large, holds all of its controls with this much room to spare, and says why it is blank.
+    static constexpr QSize kNoBackgroundSize{400, 300};
+    static constexpr int kNoBackgroundMargin = 4;
+    static inline const QString kNoBackgroundNote = QStringLiteral("No background image: set one in Window Properties");
+    // Grows the canvas of such a window to the size above; nothing with a usable background.
+    void FitWithoutBackground();
 
     skin::WindowRecord& Record() { return record_; }
     const skin::WindowRecord& Record() const { return record_; }
@@ -86,8 +95,8 @@ public:
     int NextChildId() const { return nextChildId_; }
     void AdvanceChildId() { ++nextChildId_; }
 
-    // The back buffer of the last paint (null before the first paint with an image); the
-    // control items copy their background from it.
+    // The back buffer of the last paint (null before the first paint); the control items copy
+    // their background from it.
     const QImage* BackBuffer() const { return backBuffer_.isNull() ? nullptr : &backBuffer_; }
 
     // This window's test window object (made on first use); its window exists only while a

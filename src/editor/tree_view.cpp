@@ -16,6 +16,7 @@
 
 #include <QContextMenuEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -189,6 +190,19 @@ void CWndTreeView::mouseDoubleClickEvent(QMouseEvent* event)
         doc_->UpdateAllViews(this);
 }
 
+void CWndTreeView::keyPressEvent(QKeyEvent* event)
+{
+    // Enter shows the chosen window's canvas, as a double-click does, so the editor can be
+    // used from the keyboard. While a name is edited, Enter belongs to the edit.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && state() != QAbstractItemView::EditingState && SelectedItem() && doc_) {
+        doc_->UpdateAllViews(this);
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
 void CWndTreeView::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = BuildContextMenu();
@@ -210,6 +224,7 @@ void CWndTreeView::OnInsertWindow()
     if (!canvas)
         return;
     canvas->Record().IDs = platform::ToU16(name);
+    canvas->FitWithoutBackground();  // no image yet: still room to place controls
     doc_->SetModifiedFlag(true);
 }
 

@@ -2,6 +2,8 @@
 // Save As into another folder and Test there, the position pane across skins.
 
 #include "app/main_frame.h"
+#include "app/tool_button.h"
+#include "app/web_view.h"
 #include "app/quillo_app.h"
 #include "editor/control_item.h"
 #include "editor/design_canvas.h"
@@ -18,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -267,6 +270,107 @@ TEST_F(WorkflowTest, ThePositionPaneForgetsTheControlsOfASkinThatIsGone)
     prompts.files.push_back(Path("new/d.ui"));
     frame->Action(CMainFrame::ID_FILE_NEW_SKIN)->trigger();
     EXPECT_EQ(PositionText(frame), "");
+}
+
+TEST_F(WorkflowTest, AButtonPlacedOnANewWindowShowsItsFrame)
+{
+    CMainFrame* frame = Start("old/a.ui");
+    ASSERT_NE(frame, nullptr);
+    prompts.files.push_back(Path("new/b.ui"));
+    frame->Action(CMainFrame::ID_FILE_NEW_SKIN)->trigger();
+    CWndTreeView* tree = frame->TreeView();
+    tree->setCurrentItem(tree->RootItem());
+    tree->OnInsertWindow();
+    QApplication::processEvents();
+    CDesignCanvas* canvas = ShowWindow(frame, tree->WindowItems().value(0)->text(0));
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_GE(canvas->width(), 400);
+    EXPECT_GE(canvas->height(), 300);
+    QTest::mouseClick(frame->ToolButton(1003), Qt::LeftButton, {}, QPoint(5, 5));  // Button
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(100, 120));
+    ASSERT_EQ(canvas->ItemCount(), 1);
+    EXPECT_EQ(PositionText(frame), "{100, 120, 160, 144} 60*24");
+    QApplication::processEvents();
+    const QImage shot = canvas->grab().toImage();
+    const QColor back(247, 247, 247);
+    // The dotted frame's first dot and a selection handle at the far corner.
+    EXPECT_EQ(shot.pixelColor(100, 120), QColor(Qt::black));
+    int inked = 0;
+    for (int y = 138; y < 144; ++y)
+        for (int x = 154; x < 160; ++x)
+            inked += shot.pixelColor(x, y) != back;
+    EXPECT_GT(inked, 10) << "the handle";
+}
+
+TEST_F(WorkflowTest, DoubleClickingAControlOpensItsProperties)
+{
+    CMainFrame* frame = Start("old/a.ui");
+    ASSERT_NE(frame, nullptr);
+    CDesignCanvas* canvas = ShowWindow(frame, "IDW_MAIN");
+    ASSERT_NE(canvas, nullptr);
+    CControlItem* item = canvas->ItemAt(0);
+    QStringList titles;
+    prompts.dialogs.push_back([&titles](QDialog& d) {
+        titles << d.windowTitle();
+        d.reject();
+    });
+    QTest::mouseDClick(item, Qt::LeftButton, {}, QPoint(30, 12));
+    QApplication::processEvents();
+    EXPECT_EQ(titles, QStringList({"Push Button Properties"}));
+    EXPECT_TRUE(item->IsSelected());
+    EXPECT_EQ(item->geometry(), QRect(10, 20, 60, 24)) << "the double-click moved nothing";
+    EXPECT_FALSE(frame->Document()->IsModified()) << "cancelled";
+}
+
+TEST_F(WorkflowTest, TheKeyboardAloneReachesACanvasAndGoesRoundThePanes)
+{
+    CMainFrame* frame = Start("old/a.ui");
+    ASSERT_NE(frame, nullptr);
+    CWndTreeView* tree = frame->TreeView();
+    tree->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(tree->hasFocus());
+    tree->setCurrentItem(tree->RootItem());
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_FALSE(frame->WatchView()->ShowsCanvas()) << "moving in the tree shows nothing yet";
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_TRUE(frame->WatchView()->ShowsCanvas());
+    EXPECT_EQ(frame->WatchView()->CurrentCanvas(), CWndTreeView::CanvasOf(tree->WindowItems().value(0)));
+    QTest::keyClick(tree, Qt::Key_Up);
+    QTest::keyClick(tree, Qt::Key_Enter);
+    EXPECT_FALSE(frame->WatchView()->ShowsCanvas()) << "the root shows none, as a double-click";
+    QTest::keyClick(tree, Qt::Key_Down);
+    QTest::keyClick(tree, Qt::Key_Return);
+
+    const auto focused = [] { return QApplication::focusWidget(); };
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+        ASSERT_NE(focused(), nullptr);
+        QTest::keyClick(focused(), key, mods);
+        QApplication::processEvents();
+    };
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), frame->WebView());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), frame->WatchView());
+    // The canvas keys work there: Enter opens the selected control's properties.
+    CDesignCanvas* canvas = frame->WatchView()->CurrentCanvas();
+    canvas->SelectOnly(canvas->ItemAt(0));
+    int dialogs = 0;
+    prompts.dialogs.push_back([&dialogs](QDialog& d) {
+        ++dialogs;
+        d.reject();
+    });
+    press(Qt::Key_Return);
+    EXPECT_EQ(dialogs, 1);
+    QApplication::setActiveWindow(frame);  // the frame is active again once the dialog is gone
+    QApplication::processEvents();
+    EXPECT_EQ(focused(), frame->WatchView());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), tree);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), frame->WatchView());
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), frame->WebView());
 }
 
 }  // namespace

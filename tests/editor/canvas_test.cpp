@@ -114,19 +114,34 @@ TEST_F(CanvasTest, GuidesOfAPointOutsideTheImageStillRunFromTheEdges)
     EXPECT_EQ(image.pixelColor(130, 40), kBack);
 }
 
-TEST_F(CanvasTest, AWindowWithoutABackgroundIsTheEditorColourOverThePane)
+TEST_F(CanvasTest, AWindowWithoutABackgroundIsTheEditorColourWithANoteAndRoomForItsControls)
 {
-    WriteSkin(Path("a.ui"), WindowSection("IDW_MAIN", "BkN=missing.bmp"));
+    WriteSkin(Path("a.ui"), WindowSection("IDW_MAIN", "BkN=missing.bmp") +
+                                ControlSection("IDW_MAIN_0", "PUSHBUTTON", "IDC_FAR", "500,380,560,404", "Caption=Far") +
+                                WindowSection("IDW_NONE"));
     Open(Path("a.ui"));
     CDesignCanvas* c = CWndTreeView::CanvasOf(WindowItem("IDW_MAIN"));
     ASSERT_NE(c->Background(), nullptr) << "the failed image object is kept";
-    EXPECT_EQ(c->size(), QSize(0, 0)) << "a failed load keeps the size";
+    EXPECT_FALSE(c->HasUsableBackground());
+    EXPECT_EQ(c->size(), QSize(564, 408)) << "the far control fits, with its margin";
+    CDesignCanvas* none = CWndTreeView::CanvasOf(WindowItem("IDW_NONE"));
+    EXPECT_EQ(none->size(), QSize(400, 300)) << "at least a small window's size";
     EXPECT_FALSE(c->ReloadBackground());
     ShowWindow("IDW_MAIN");
-    EXPECT_EQ(c->size(), watch->viewport()->size());
+    EXPECT_EQ(c->size(), c->size().expandedTo(watch->viewport()->size()));
     const QImage image = c->grab().toImage();
-    EXPECT_EQ(image.pixelColor(0, 0), kBack);
     EXPECT_EQ(image.pixelColor(image.width() - 1, image.height() - 1), kBack);
+    EXPECT_EQ(image.pixelColor(0, 0), kBack);
+    // The note: dark text in the first line, nothing below it.
+    int dark = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 300; ++x)
+            dark += image.pixelColor(x, y).lightness() < 100;
+    EXPECT_GT(dark, 50);
+    for (int y = 40; y < 300; y += 3)
+        for (int x = 0; x < 300; x += 3)
+            ASSERT_EQ(image.pixelColor(x, y), kBack) << x << "," << y;
+    ASSERT_NE(c->BackBuffer(), nullptr);
 }
 
 TEST_F(CanvasTest, TheStatusTextIsTheSelectedItemsRectangle)

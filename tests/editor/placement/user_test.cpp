@@ -301,7 +301,7 @@ TEST_F(UserTest, EveryToolPlacesItsKindNamedByItsGeneratorAndEnterOpensItsOwnDia
     EXPECT_EQ(titles["SLIDEREX"], "Extended Slider Properties");
 }
 
-TEST_F(UserTest, ItemsOfAWindowJustInsertedShowOnceItsPropertiesAreConfirmed)
+TEST_F(UserTest, ItemsOfAWindowJustInsertedShowAtOnceAndAfterItsPropertiesAreConfirmed)
 {
     CWndTreeView* tree = frame->TreeView();
     tree->setCurrentItem(tree->topLevelItem(0));
@@ -314,8 +314,8 @@ TEST_F(UserTest, ItemsOfAWindowJustInsertedShowOnceItsPropertiesAreConfirmed)
     PressTool(1006);  // Static Text
     QTest::mouseClick(fresh, Qt::LeftButton, {}, QPoint(30, 40));
     ASSERT_EQ(fresh->ItemCount(), 1);
-    const QRgb back = QColor(247, 247, 247).rgb();
-    EXPECT_EQ(fresh->grab(QRect(0, 0, 120, 80)).toImage().pixel(30, 40), back);
+    // No background yet, and still the item's dotted frame starts with a black dot.
+    EXPECT_EQ(fresh->grab(QRect(0, 0, 120, 80)).toImage().pixel(30, 40), qRgb(0, 0, 0));
 
     prompts.dialogs.push_back([](QDialog& d) { d.accept(); });
     tree->OnProperties();
