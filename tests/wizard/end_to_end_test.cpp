@@ -233,7 +233,10 @@ TEST(WizardEndToEnd, ExistingFolderAndItalianWithoutScript)
     {
         CAppWizRun run(FromFolder());
         run.SetFirstPage("Taken", location.str());
-        ASSERT_TRUE(run.Finish().moved);
+        const CAppWizRun::StepResult r = run.Finish();
+        EXPECT_FALSE(r.moved);
+        EXPECT_EQ(r.message, newproj::msg::kExists);
+        EXPECT_EQ(run.Step(), 0) << "the first page says so";
         EXPECT_EQ(run.Generate().error, newproj::msg::kExists);
         EXPECT_TRUE(fs::is_empty(location.path() / "Taken"));
     }

@@ -69,7 +69,7 @@ CAppWizFrame::CAppWizFrame(QWidget* parent) : QDialog(parent)
 
     steps_ = new QListWidget;
     steps_->setObjectName(QLatin1String(kSteps));
-    steps_->setMaximumWidth(170);
+    steps_->setFixedWidth(150);
 
     stepTitle_ = new QLabel;
     QFont bold = stepTitle_->font();

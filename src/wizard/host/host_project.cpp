@@ -133,6 +133,10 @@ std::string CheckFirstPage(const std::string& projectName, const std::string& lo
     std::error_code ec;
     if (!std::filesystem::is_directory(newproj::PathFromUtf8(location), ec))
         return newproj::FormatText("The location \"%s\" is not a folder.", location);
+    // Said on the first page already, before any choice is made for a project that cannot be.
+    if (std::filesystem::symlink_status(newproj::PathFromUtf8(location) / newproj::PathFromUtf8(projectName), ec).type() !=
+        std::filesystem::file_type::not_found)
+        return newproj::msg::kExists;
     return {};
 }
 
