@@ -5,7 +5,12 @@
 #include "runtime/controls/skin_button.h"
 #include "runtime/controls/skin_combo.h"
 #include "runtime/controls/skin_edit.h"
+#include "runtime/controls/skin_hotkey.h"
+#include "runtime/controls/skin_ipaddress.h"
+#include "runtime/controls/skin_progress.h"
+#include "runtime/controls/skin_slider.h"
 #include "runtime/controls/skin_slider_ex.h"
+#include "runtime/controls/skin_spin.h"
 #include "runtime/controls/skin_static.h"
 #include "runtime/controls/thumbnail_view.h"
 
@@ -38,11 +43,11 @@ constexpr std::array<ControlCreation, skin::kControlKindCount> kTable = {{
     {ControlKind::Static, kUsesNormalDisabled, &CreateSkinStatic, false},
     {ControlKind::Edit, kUsesAll, &CreateSkinEdit, false},
     {ControlKind::ComboBox, kUsesAll, &CreateSkinComboBox, false},
-    Placeholder<ControlKind::Spin>(kUsesAll),
-    Placeholder<ControlKind::Slider>(kUsesAll),
-    Placeholder<ControlKind::Progress>(kUsesAll),
-    Placeholder<ControlKind::HotKey>(kUsesAll),
-    Placeholder<ControlKind::IpAddress>(kUsesAll),
+    {ControlKind::Spin, kUsesAll, &CreateSkinSpin, false},
+    {ControlKind::Slider, kUsesAll, &CreateSkinSlider, false},
+    {ControlKind::Progress, kUsesAll, &CreateSkinProgress, false},
+    {ControlKind::HotKey, kUsesAll, &CreateSkinHotKey, false},
+    {ControlKind::IpAddress, kUsesAll, &CreateSkinIPAddress, false},
     {ControlKind::SliderEx, kUsesAll, &CreateSkinSliderEx, false},
     Placeholder<ControlKind::ListCtrl>(kUsesNormalDisabled),
     Placeholder<ControlKind::TreeCtrl>(kUsesAll),

@@ -4,6 +4,8 @@
 #include "runtime/controls/scroll_bar_ex.h"
 #include "runtime/controls/skin_combo.h"
 #include "runtime/controls/skin_edit.h"
+#include "runtime/controls/skin_ipaddress.h"
+#include "runtime/controls/skin_progress.h"
 #include "runtime/controls/skin_slider_ex.h"
 #include "runtime/controls/thumbnail_view.h"
 
@@ -65,6 +67,18 @@ void FillScrollBarEx(QWidget* control)
     bar->SetScrollInfo(info);
 }
 
+void FillProgress(QWidget* control)
+{
+    if (auto* bar = qobject_cast<QProgressBar*>(control))
+        bar->setValue(30);
+}
+
+void FillIPAddress(QWidget* control)
+{
+    if (auto* address = qobject_cast<CSkinIPAddress*>(control))
+        address->SetAddress(192, 168, 0, 1);
+}
+
 // Sample contents by window class; each kind adds its row when its skin control lands.
 struct SampleContents {
     const char* windowClass;
@@ -76,6 +90,8 @@ constexpr SampleContents kSamples[] = {
     {"msctls_trackbar32ex", &FillSliderEx},
     {"SysThumbnailView32", &FillThumbnailView},
     {"ScrollBarEx", &FillScrollBarEx},
+    {"msctls_progress32", &FillProgress},
+    {"SysIPAddress32", &FillIPAddress},
 };
 
 }  // namespace
