@@ -26,6 +26,22 @@ bool IsModifierKey(int key)
     }
 }
 
+constexpr Qt::KeyboardModifiers kChordModifiers =
+    Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier;
+
+// The modifier a modifier key stands for: platforms differ in whether its own press and
+// release already count it.
+Qt::KeyboardModifiers ModifierOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift: return Qt::ShiftModifier;
+    case Qt::Key_Control: return Qt::ControlModifier;
+    case Qt::Key_Alt: return Qt::AltModifier;
+    case Qt::Key_Meta: return Qt::MetaModifier;
+    default: return Qt::NoModifier;
+    }
+}
+
 }  // namespace
 
 CSkinHotKey::CSkinHotKey(QWidget* parent) : SkinControl(parent)
@@ -100,11 +116,10 @@ bool CSkinHotKey::event(QEvent* event)
 void CSkinHotKey::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    const Qt::KeyboardModifiers modifiers =
-        event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & kChordModifiers;
     if (IsModifierKey(key)) {
         typing_ = true;
-        held_ = modifiers;
+        held_ = modifiers | ModifierOf(key);
         update();
         return;
     }
@@ -120,8 +135,7 @@ void CSkinHotKey::keyReleaseEvent(QKeyEvent* event)
 {
     if (!typing_)
         return;
-    const Qt::KeyboardModifiers modifiers =
-        event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & kChordModifiers & ~ModifierOf(event->key());
     held_ = modifiers;
     // Modifiers let go without a key: the field is empty.
     if (modifiers == Qt::NoModifier) {

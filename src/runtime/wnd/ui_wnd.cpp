@@ -128,6 +128,11 @@ void CUIWnd::CreateChildren(const Backgrounds& images)
             const auto& combo = static_cast<const skin::ComboBoxRecord&>(*entry.record);
             designed = platform::RectFromSkinRect(combo.Rect).adjusted(0, 0, 0, platform::ClampCoordinate(skin::ParseInt(combo.DropListHeight)));
         }
+        // A spin attached to the control before it may have narrowed it to make room: that
+        // control is designed as it is now.
+        if (entry.kind == skin::ControlKind::Spin && !children_.empty() &&
+            children_.back().kind != skin::ControlKind::ComboBox && children_.back().control)
+            children_.back().designed = children_.back().control->geometry();
         const std::string_view keyword = skin::KeywordOf(entry.kind);
         children_.push_back({control, designed, entry.kind, std::string(keyword.substr(0, 31))});
     }

@@ -17,7 +17,9 @@ TEST(CreationTable, OneEntryPerKindWithTheImagesItTakes)
         EXPECT_EQ(CreationOf(kind).kind, kind);
     for (ControlKind kind : {ControlKind::PushButton, ControlKind::Check, ControlKind::Radio,
                              ControlKind::Static, ControlKind::Edit, ControlKind::ComboBox,
-                             ControlKind::SliderEx, ControlKind::ScrollBarEx, ControlKind::Thumbnail})
+                             ControlKind::SliderEx, ControlKind::ScrollBarEx, ControlKind::Thumbnail,
+                             ControlKind::Spin, ControlKind::Slider, ControlKind::Progress, ControlKind::HotKey,
+                             ControlKind::IpAddress})
         EXPECT_FALSE(CreationOf(kind).isPlaceholder) << skin::KeywordOf(kind);
     EXPECT_EQ(CreationOf(ControlKind::Static).images, unsigned(kUsesNormalDisabled));
     EXPECT_EQ(CreationOf(ControlKind::ListCtrl).images, unsigned(kUsesNormalDisabled));
@@ -43,7 +45,7 @@ TEST_F(PlaceholderTest, KindsWithoutASkinControlShowTheArtworkUnderThem)
     for (const ControlCreation& entry : CreationTable())
         if (entry.isPlaceholder)
             kinds.push_back(entry.kind);
-    ASSERT_EQ(kinds.size(), 10u);
+    ASSERT_EQ(kinds.size(), 5u);
     int i = 0;
     for (ControlKind kind : kinds) {
         auto record2 = skin::CreateDefaultRecord(kind);
