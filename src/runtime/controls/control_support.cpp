@@ -53,6 +53,12 @@ QPoint TranslatedResizingPoint(const QWidget* control)
     return QPoint(platform::ClampCoordinate(x), platform::ClampCoordinate(y)) - control->pos();
 }
 
+bool CrossesResizingPoint(const QWidget* control, const skin::ControlRecord& record)
+{
+    const ISkinWindow* window = SkinWindowOf(control);
+    return window && window->CrossesResizingPoint(platform::RectFromSkinRect(record.Rect));
+}
+
 std::array<draw::ImagePtr, 4> CutStateImages(const StateImages& images, const QRect& rect)
 {
     const draw::Image* from[4] = {images.normal, images.highlight, images.selected, images.disabled};

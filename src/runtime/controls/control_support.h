@@ -37,6 +37,9 @@ ISkinWindow* SkinWindowOf(const QWidget* control);
 // The window's resizing point less the control's position in the window's client area
 // (a parent that is no skin window answers 0 for both coordinates).
 QPoint TranslatedResizingPoint(const QWidget* control);
+// SKM_CROSSESRESIZINGPOINT for a control just made from `record`: whether its rectangle lies
+// across the skin window's resizing point (false without a skin window).
+bool CrossesResizingPoint(const QWidget* control, const skin::ControlRecord& record);
 
 // The four per-state images cut out of the window's images at `rect`; a missing window image
 // or a rectangle not inside it gives none for that state.

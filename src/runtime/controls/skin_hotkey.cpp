@@ -185,11 +185,8 @@ void CSkinHotKey::DrawSkin(const DrawItemRecord& record)
 
 QWidget* CreateSkinHotKey(const skin::ControlRecord& record, const CreateContext& ctx)
 {
-    if (!ctx.parent)
-        return nullptr;
     auto* field = MakeSkinControl<CSkinHotKey>(record, ctx, false);
-    ISkinWindow* window = SkinWindowOf(field);
-    field->SetStretchMode(window && window->CrossesResizingPoint(RectOf(record.Rect)));
+    field->SetStretchMode(CrossesResizingPoint(field, record));
     auto cuts = CutAtRect(ctx, record);
     field->SetImages(std::move(cuts[0]), std::move(cuts[3]));
     return field;

@@ -225,8 +225,6 @@ void CSkinIPAddress::DrawSkin(const DrawItemRecord& record)
 
 QWidget* CreateSkinIPAddress(const skin::ControlRecord& record, const CreateContext& ctx)
 {
-    if (!ctx.parent)
-        return nullptr;
     auto* address = MakeSkinControl<CSkinIPAddress>(record, ctx, false);
     // The fields take the focus as the control does.
     for (int i = 0; i < 4; ++i)

@@ -80,17 +80,14 @@ void CSkinProgress::DrawSkin(const DrawItemRecord& record)
 
 QWidget* CreateSkinProgress(const skin::ControlRecord& record, const CreateContext& ctx)
 {
-    if (!ctx.parent)
-        return nullptr;
     const auto& r = static_cast<const skin::ProgressRecord&>(record);
     auto* bar = MakeSkinControl<CSkinProgress>(r, ctx, false, r.IsVertical == 1 ? Qt::Vertical : Qt::Horizontal);
-    ISkinWindow* window = SkinWindowOf(bar);
-    bar->SetStretchMode(window && window->CrossesResizingPoint(RectOf(r.Rect)));
+    bar->SetStretchMode(CrossesResizingPoint(bar, r));
     auto cuts = CutAtRect(ctx, r);
     bar->SetImages(std::move(cuts[0]), std::move(cuts[3]));
-    bar->SetBarImage(draw::LoadSkinImage(ctx.skinFolder, ToQString(r.Thumb)));
+    bar->SetBarImage(draw::LoadSkinImage(ctx.skinFolder, platform::ToQString(r.Thumb)));
     bar->SetShowText(r.IsShowText != 0);
-    bar->SetFont(FontOf(r.FontN));
+    bar->SetFont(platform::FontFromLogFont(r.FontN));
     return bar;
 }
 

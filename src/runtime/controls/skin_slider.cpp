@@ -118,12 +118,9 @@ void CSkinSlider::DrawSkin(const DrawItemRecord& record)
 
 QWidget* CreateSkinSlider(const skin::ControlRecord& record, const CreateContext& ctx)
 {
-    if (!ctx.parent)
-        return nullptr;
     const auto& r = static_cast<const skin::SliderRecord&>(record);
     auto* slider = MakeSkinControl<CSkinSlider>(r, ctx, false, r.IsVertical == 1 ? Qt::Vertical : Qt::Horizontal);
-    ISkinWindow* window = SkinWindowOf(slider);
-    slider->SetStretchMode(window && window->CrossesResizingPoint(RectOf(r.Rect)));
+    slider->SetStretchMode(CrossesResizingPoint(slider, r));
     auto cuts = CutAtRect(ctx, r);
     slider->SetBarImages(std::move(cuts[0]), std::move(cuts[3]));
     slider->SetThumbImages(LoadNamedImages(ctx.skinFolder, r.ThumbN, r.ThumbH, r.ThumbS, r.ThumbD));

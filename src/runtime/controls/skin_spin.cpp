@@ -253,8 +253,6 @@ QWidget* PreviousSibling(const QWidget* control)
 
 QWidget* CreateSkinSpin(const skin::ControlRecord& record, const CreateContext& ctx)
 {
-    if (!ctx.parent)
-        return nullptr;
     const auto& r = static_cast<const skin::SpinRecord&>(record);
     auto* spin = MakeSkinControl<CSkinSpin>(r, ctx, r.IsTabStop != 0, r.IsVertical != 0);
     spin->SetStretchMode(false);  // a spin keeps its size when the window grows
