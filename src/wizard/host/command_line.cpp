@@ -95,7 +95,11 @@ std::string ParseCommandLine(const std::vector<std::string>& args, CommandLine& 
 
 std::string InstalledPluginFolder()
 {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/quillo/appwiz")).toStdString();
+    // The program is in <prefix>/bin, the plug-ins in <prefix>/<libdir>/quillo/appwiz.
+    QString prefix = QCoreApplication::applicationDirPath();
+    for (qsizetype i = 0, n = QStringLiteral(QUILLO_BINDIR).count(QLatin1Char('/')) + 1; i < n; ++i)
+        prefix += QStringLiteral("/..");
+    return QDir::cleanPath(prefix + QStringLiteral("/" QUILLO_APPWIZ_PLUGIN_SUBDIR)).toStdString();
 }
 
 namespace {

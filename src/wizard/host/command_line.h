@@ -33,7 +33,7 @@ std::string ParseCommandLine(const std::vector<std::string>& args, CommandLine& 
 // folder, or empty with `error` set.
 std::string RunWithoutWindow(const CommandLine& line, std::string& error);
 
-// The plug-in folder a host installed beside its program uses: <program>/../lib/quillo/appwiz.
+// The plug-in folder of an installed host (and of the build tree): <prefix>/<libdir>/quillo/appwiz.
 std::string InstalledPluginFolder();
 
 }  // namespace appwiz
