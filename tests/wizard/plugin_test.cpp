@@ -135,6 +135,15 @@ TEST(TavriskOptionsPage, ControlsAndDefaults)
                               "Would you like to generate source file comments?",
                               "How would you like to use the MFC library?", "How would you like to use the Tavrisk library?"})
         EXPECT_TRUE(labels.contains(label)) << label;
+    // Laid out in dialog units of the 8-point page font: 315 by 204 units, the label column at
+    // 7 units, the options indented to 14.
+    const QRect whole = page->DialogUnitsToPixels(0, 0, 315, 204);
+    EXPECT_EQ(page->size(), whole.size());
+    EXPECT_GT(whole.width(), 315) << "a dialog unit is more than a pixel wide at 8 points";
+    EXPECT_EQ(page->font().pointSize(), 8);
+    EXPECT_EQ(list->geometry().topLeft(), page->DialogUnitsToPixels(14, 18, 0, 0).topLeft());
+    EXPECT_LT(Control<QWidget>(page, 1002)->y(), Control<QWidget>(page, 1010)->y());
+
     // Each radio pair is a group of its own: choosing in one leaves the others.
     Check(page, 1003);
     EXPECT_TRUE(Control<QAbstractButton>(page, 1006)->isChecked());
