@@ -81,19 +81,14 @@ std::optional<std::string> CCustomAppWiz::LoadTemplate(const std::string& name)
     const appwiz::LoadedWizard* loaded = CWizardHost::Instance().FindWizard(this);
     if (!loaded)
         return std::nullopt;
-    // Resource names compare without regard to case.
-    const QDir folder(loaded->resourceRoot + QStringLiteral("/TEMPLATE"));
-    const QString wanted = QString::fromStdString(name);
-    for (const QString& entry : folder.entryList(QDir::Files)) {
-        if (entry.compare(wanted, Qt::CaseInsensitive) != 0)
-            continue;
-        QFile file(folder.filePath(entry));
-        if (!file.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        const QByteArray bytes = file.readAll();
-        return std::string(bytes.constData(), std::size_t(bytes.size()));
-    }
-    return std::nullopt;
+    const auto it = loaded->templates.find(newproj::TemplateKey(name));
+    if (it == loaded->templates.end())
+        return std::nullopt;
+    QFile file(it->second);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
 }
 
 void CCustomAppWiz::CopyTemplate(const std::string& bytes, std::string& out)
@@ -195,6 +190,9 @@ std::string CWizardHost::Load(const std::string& file)
     }
     w.wizard = announced_;
     announced_ = nullptr;
+    const QDir folder(w.resourceRoot + QStringLiteral("/TEMPLATE"));
+    for (const QString& entry : folder.entryList(QDir::Files))
+        w.templates.emplace(newproj::TemplateKey(Std(entry)), folder.filePath(entry));
     wizards_.push_back(std::move(w));
     libraries_.push_back(std::move(library));
     return {};

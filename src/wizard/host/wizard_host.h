@@ -31,6 +31,8 @@ struct LoadedWizard {
     QString resourceRoot;      // ":/<module name>": its version block and TEMPLATE folder
     VersionBlock version;
     CCustomAppWiz* wizard = nullptr;
+    // Its templates by upper-case name (resource names compare without regard to case).
+    std::map<std::string, QString> templates;
 };
 
 // The file name pattern of wizard plug-ins.
