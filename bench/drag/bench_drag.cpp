@@ -52,8 +52,7 @@ void WriteBackground()
 
 CControlItem* AddItem(CDesignCanvas& canvas, QPoint at, int id)
 {
-    auto* item = new CControlItem(&canvas);
-    item->SetKind(skin::ControlKind::PushButton);
+    auto* item = new CControlItem(&canvas, skin::ControlKind::PushButton);
     item->Create(QStringLiteral("Button"), {at.x(), at.y(), at.x() + 60, at.y() + 24}, id);
     item->CreateDefaultRecord();
     canvas.AppendItem(item);

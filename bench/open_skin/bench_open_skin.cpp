@@ -50,7 +50,7 @@ double PeakResidentMegabytes()
 }
 
 struct Frame : QWidget, editor::EditorFrame {
-    QString CurrentTool() const override { return editor::kArrowTool; }
+    editor::Tool CurrentTool() const override { return editor::kArrowTool; }
     void SelectTool(int) override {}
     skin::Colour EditorBackColor() const override { return skin::MakeColour(247, 247, 247); }
     void SetPositionText(const QString&) override {}
@@ -86,7 +86,7 @@ QString WriteBigSkin(const QString& folder)
             for (const skin::FieldSpec& f : skin::FieldsOf(kind))
                 if (f.key == "Caption")
                     f.textAt(*record) = QStringLiteral("Caption %1").arg(n).toStdU16String();
-            added.controls.push_back({kind, std::move(record)});
+            added.controls.push_back(std::move(record));
         }
     }
     const QString path = folder + QStringLiteral("/big.ui");

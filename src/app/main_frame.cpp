@@ -31,28 +31,67 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-const std::array<CMainFrame::ToolInfo, CMainFrame::kToolCount> CMainFrame::kTools = {{
-    {1002, "ARROW", "Select", 149},
-    {1003, "PUSHBUTTON", "Button", 143},
-    {1004, "CHECK", "Check Box", 144},
-    {1005, "RADIO", "Radio Button", 148},
-    {1006, "STATIC", "Static Text", 152},
-    {1007, "EDIT", "Edit Box", 146},
-    {1008, "COMBOBOX", "Combo Box", 145},
-    {1011, "SLIDER", "Slider", 150},
-    {1009, "SPIN", "Spin", 151},
-    {1010, "PROGRESS", "Progress", 147},
-    {1025, "HOTKEY", "Hot Key", 142},
-    {1027, "IPADDRESS", "IP Address", 153},
-    {1062, "SLIDEREX", "Extended Slider", 164},
-    {1086, "LISTCTRL", "List Control", 169},
-    {1103, "TREECTRL", "Tree Control", 171},
-    {1128, "SCROLLBAREX", "Extended Scroll Bar", 173},
-    {1169, "THUMBNAIL", "Thumbnail Control", 177},
-    {1186, "TREELIST", "Tree List Control", 179},
-    {1187, "RICHEDIT", "Rich Edit", 180},
-    {1222, "HTMLCTRL", "Html Control", 184},
+namespace {
+
+using skin::ControlKind;
+using Tool = CMainFrame::ToolInfo;
+
+constexpr Tool kSelect{editor::kArrowTool, editor::kSelectToolId, "Select", 149, 0, false};
+
+constexpr std::array<Tool, skin::kControlKindCount> kKindTools = {{
+    {ControlKind::PushButton, 1003, "Button", 143, 1, false},
+    {ControlKind::Check, 1004, "Check Box", 144, 2, false},
+    {ControlKind::Radio, 1005, "Radio Button", 148, 3, false},
+    {ControlKind::Static, 1006, "Static Text", 152, 4, false},
+    {ControlKind::Edit, 1007, "Edit Box", 146, 5, false},
+    {ControlKind::ComboBox, 1008, "Combo Box", 145, 6, false},
+    {ControlKind::Spin, 1009, "Spin", 151, 8, false},
+    {ControlKind::Slider, 1011, "Slider", 150, 7, true},
+    {ControlKind::Progress, 1010, "Progress", 147, 9, false},
+    {ControlKind::HotKey, 1025, "Hot Key", 142, 10, false},
+    {ControlKind::IpAddress, 1027, "IP Address", 153, 11, false},
+    {ControlKind::SliderEx, 1062, "Extended Slider", 164, 12, true},
+    {ControlKind::ListCtrl, 1086, "List Control", 169, 13, false},
+    {ControlKind::TreeCtrl, 1103, "Tree Control", 171, 14, false},
+    {ControlKind::ScrollBarEx, 1128, "Extended Scroll Bar", 173, 15, false},
+    {ControlKind::Thumbnail, 1169, "Thumbnail Control", 177, 16, false},
+    {ControlKind::TreeList, 1186, "Tree List Control", 179, 17, false},
+    {ControlKind::RichEdit, 1187, "Rich Edit", 180, 18, false},
+    {ControlKind::HtmlCtrl, 1222, "Html Control", 184, 19, false},
 }};
+
+// Indexed by the kind, and every place on the bar after Select taken exactly once.
+constexpr bool ToolsComplete()
+{
+    std::array<int, skin::kControlKindCount + 1> used{};
+    used[0] = 1;
+    for (std::size_t i = 0; i < kKindTools.size(); ++i) {
+        const Tool& t = kKindTools[i];
+        if (!t.tool || skin::IndexOf(*t.tool) != i || t.slot < 1 || t.slot > skin::kControlKindCount)
+            return false;
+        ++used[std::size_t(t.slot)];
+    }
+    for (int n : used)
+        if (n != 1)
+            return false;
+    return true;
+}
+static_assert(ToolsComplete(), "one tool button per kind, in ControlKind order, each on its own place of the bar");
+
+// The buttons in their order on the bar.
+std::array<const Tool*, CMainFrame::kToolCount> BarOrder()
+{
+    std::array<const Tool*, CMainFrame::kToolCount> bar{};
+    bar[0] = &kSelect;
+    for (const Tool& t : kKindTools)
+        bar[std::size_t(t.slot)] = &t;
+    return bar;
+}
+
+}  // namespace
+
+const CMainFrame::ToolInfo CMainFrame::kSelectTool = kSelect;
+const std::array<CMainFrame::ToolInfo, skin::kControlKindCount> CMainFrame::kTools = kKindTools;
 
 namespace {
 
@@ -299,14 +338,14 @@ void CMainFrame::CreateControlsBar()
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(2, 1, 2, 1);
     row->setSpacing(1);
-    for (int i = 0; i < kToolCount; ++i) {
-        const ToolInfo& info = kTools[size_t(i)];
+    for (const ToolInfo* tool : BarOrder()) {
+        const ToolInfo& info = *tool;
         auto* button = new CToolButton(info.id, CToolButton::ButtonType::AutoCheckBox, panel);
         button->LoadStrip(toolStripPath(info.bitmap));
         connect(button, &QAbstractButton::clicked, this, [this, id = info.id] { OnToolButton(id); });
         toolButtons_ << button;
         row->addWidget(button);
-        if (i == 7 || i == 12) {
+        if (info.separatorAfter) {
             auto* line = new QFrame(panel);
             line->setFrameShape(QFrame::VLine);
             line->setFrameShadow(QFrame::Sunken);
@@ -320,9 +359,9 @@ void CMainFrame::CreateControlsBar()
 void CMainFrame::AddToolTips()
 {
     for (CToolButton* button : toolButtons_)
-        for (const ToolInfo& info : kTools)
-            if (info.id == button->Id())
-                button->setToolTip(QString::fromLatin1(info.tip));
+        for (const ToolInfo* info : BarOrder())
+            if (info->id == button->Id())
+                button->setToolTip(QString::fromLatin1(info->tip));
 }
 
 void CMainFrame::showEvent(QShowEvent* event)
@@ -369,7 +408,7 @@ void CMainFrame::SelectTool(int buttonId)
         setOnly(chosen);
         for (const ToolInfo& info : kTools)
             if (info.id == buttonId)
-                currentTool_ = QString::fromLatin1(info.tool);
+                currentTool_ = info.tool;
     } else {
         // The pressed button was clicked again: back to Select.
         setOnly(select);

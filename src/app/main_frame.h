@@ -59,21 +59,25 @@ public:
         ID_FIRST_PANE = 59648,
     };
 
+    // One button of the controls bar.
     struct ToolInfo {
+        editor::Tool tool;    // none: the Select button
         int id;
-        const char* tool;
         const char* tip;
-        int bitmap;
+        int bitmap;           // its strip is tool<bitmap>.bmp
+        int slot;             // its place on the bar, left to right (Select is 0)
+        bool separatorAfter;  // a separator follows it on the bar
     };
-    static constexpr int kToolCount = 20;
-    // Left to right; separators follow the 8th and the 13th.
-    static const std::array<ToolInfo, kToolCount> kTools;
+    static constexpr int kToolCount = 1 + skin::kControlKindCount;
+    static const ToolInfo kSelectTool;
+    // One button per control kind, indexed by the kind.
+    static const std::array<ToolInfo, skin::kControlKindCount> kTools;
 
     explicit CMainFrame(CQuilloDoc* doc, platform::RecentFileList* recent = nullptr, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     // --- EditorFrame ---
-    QString CurrentTool() const override { return currentTool_; }
+    editor::Tool CurrentTool() const override { return currentTool_; }
     void SelectTool(int buttonId) override;
     skin::Colour EditorBackColor() const override { return backColor_; }
     void SetPositionText(const QString& text) override;
@@ -138,7 +142,7 @@ private:
 
     CQuilloDoc* doc_;
     platform::RecentFileList* recent_;
-    QString currentTool_ = editor::kArrowTool;
+    editor::Tool currentTool_ = editor::kArrowTool;
     skin::Colour backColor_ = skin::MakeColour(247, 247, 247);
 
     QToolBar* toolBar_ = nullptr;

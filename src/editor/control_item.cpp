@@ -6,12 +6,14 @@
 #include "editor/quillo_doc.h"
 #include "platform/font_color.h"
 #include "props/control_props.h"
+#include "skin/kinds.h"
 #include "skin/names.h"
 #include "skin/paths.h"
 
 #include <QPainter>
 
-CControlItem::CControlItem(CDesignCanvas* canvas) : QWidget(canvas), canvas_(canvas)
+CControlItem::CControlItem(CDesignCanvas* canvas, skin::ControlKind kind)
+    : QWidget(canvas), canvas_(canvas), record_(skin::CreateDefaultRecord(kind))
 {
     // Placed by hand on the canvas, never laid out.
     setAttribute(Qt::WA_NoSystemBackground);
@@ -29,31 +31,23 @@ bool CControlItem::Create(const QString& title, const skin::SkinRect& rect, int 
     return true;
 }
 
-void CControlItem::SetKind(skin::ControlKind kind) { kind_ = kind; }
-
 QString CControlItem::Kind() const
 {
-    if (!kind_)
-        return editor::kArrowTool;
-    const std::string_view keyword = skin::KeywordOf(*kind_);
+    const std::string_view keyword = skin::KeywordOf(KindValue());
     return QString::fromLatin1(keyword.data(), qsizetype(keyword.size()));
 }
 
 void CControlItem::CreateDefaultRecord()
 {
-    if (!kind_)
-        return;
-    record_ = skin::CreateDefaultRecord(*kind_);
-    record_->IDs = skin::NextControlName(*kind_);
+    const skin::ControlKind kind = KindValue();
+    record_ = skin::CreateDefaultRecord(kind);
+    record_->IDs = skin::NextControlName(kind);
 }
 
 void CControlItem::AssignRecord(const skin::ControlRecord& record)
 {
-    if (!kind_)
-        return;
-    record_.reset();
     CreateDefaultRecord();
-    skin::CopyRecord(*kind_, *record_, record);
+    skin::CopyRecord(*record_, record);
     idName_ = platform::ToQString(record_->IDs);
 }
 
@@ -81,20 +75,12 @@ skin::SkinRect CControlItem::ItemRect() const
 
 bool CControlItem::OpenProperties()
 {
-    if (!kind_ || !record_)
-        return false;
     QWidget* parent = canvas_ && canvas_->Frame() ? canvas_->Frame()->FrameWidget() : window();
-    if (!props::RunControlProperties(parent, *kind_, *record_, platform::ToQString(skin::SkinFilePath())))
+    if (!props::RunControlProperties(parent, *record_, platform::ToQString(skin::SkinFilePath())))
         return false;
     idName_ = platform::ToQString(record_->IDs);
-    if (props::HasCaption(*kind_)) {
-        const std::u16string* caption = nullptr;
-        if (*kind_ == skin::ControlKind::Static)
-            caption = &static_cast<skin::StaticRecord&>(*record_).Caption;
-        else
-            caption = &static_cast<skin::ButtonRecordBase&>(*record_).Caption;
+    if (const skin::Text* caption = skin::CaptionOf(*record_))
         setWindowTitle(platform::ToQString(*caption));
-    }
     if (CQuilloDoc* doc = canvas_ ? canvas_->Document() : nullptr)
         doc->SetModifiedFlag(true);
     update();
@@ -103,9 +89,7 @@ bool CControlItem::OpenProperties()
 
 void CControlItem::paintEvent(QPaintEvent*)
 {
-    if (!kind_ || !record_)
-        return;
     QPainter painter(this);
-    editor::PaintControlPreview(painter, canvas_ ? canvas_->BackBuffer() : nullptr, pos(), size(), *kind_,
-                                *record_, windowTitle(), selected_, kindLabel_);
+    editor::PaintControlPreview(painter, canvas_ ? canvas_->BackBuffer() : nullptr, pos(), size(), *record_,
+                                windowTitle(), selected_, kindLabel_);
 }

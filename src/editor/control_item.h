@@ -17,17 +17,17 @@ class CDesignCanvas;
 class CControlItem : public QWidget {
     Q_OBJECT
 public:
-    explicit CControlItem(CDesignCanvas* canvas);
+    // An item of `kind`, holding that kind's default record (not yet named).
+    CControlItem(CDesignCanvas* canvas, skin::ControlKind kind);
     ~CControlItem() override;
 
     // Creates the item window as a child of its canvas: the title, the rectangle (canvas
     // client pixels) and the child id. Visible when the canvas is.
     bool Create(const QString& title, const skin::SkinRect& rect, int childId);
 
-    void SetKind(skin::ControlKind kind);
-    // "ARROW" until a kind is assigned, then the kind's keyword.
+    // The kind's keyword.
     QString Kind() const;
-    std::optional<skin::ControlKind> KindValue() const { return kind_; }
+    skin::ControlKind KindValue() const { return record_->kind(); }
 
     // Replaces the record with the kind's defaults, named by the kind's name generator.
     void CreateDefaultRecord();
@@ -36,7 +36,7 @@ public:
     void AssignRecord(const skin::ControlRecord& record);
 
     skin::ControlRecord* Record() { return record_.get(); }
-    const skin::ControlRecord* Record() const { return record_.get(); }
+    const skin::ControlRecord* Record() const { return record_.get(); }  // never null
 
     const QString& IdName() const { return idName_; }
     void SetIdName(const QString& name) { idName_ = name; }
@@ -73,7 +73,6 @@ protected:
 private:
     CDesignCanvas* canvas_;
     std::unique_ptr<skin::ControlRecord> record_;
-    std::optional<skin::ControlKind> kind_;
     QString idName_;
     bool selected_ = false;
     bool kindLabel_ = false;

@@ -24,7 +24,7 @@ bool ArrowTool(const CDesignCanvas* canvas)
 
 editor::HitZone CControlItem::ZoneAt(QPoint point) const
 {
-    return editor::HitZoneAt(point, size(), kind_.value_or(skin::ControlKind::PushButton));
+    return editor::HitZoneAt(point, size(), KindValue());
 }
 
 void CControlItem::ShowZoneCursor(editor::HitZone zone)

@@ -14,15 +14,10 @@
 
 namespace {
 
-QString ToolOf(const CDesignCanvas& canvas)
+editor::Tool ToolOf(const CDesignCanvas& canvas)
 {
     const editor::EditorFrame* frame = canvas.Frame();
     return frame ? frame->CurrentTool() : editor::kArrowTool;
-}
-
-std::optional<skin::ControlKind> KindOfTool(const QString& tool)
-{
-    return skin::KindFromKeyword(std::string_view(tool.toLatin1().constData()));
 }
 
 }  // namespace
@@ -35,8 +30,7 @@ void CDesignCanvas::MarkModified()
 
 CControlItem* CDesignCanvas::CreateControlAt(QPoint point, skin::ControlKind kind)
 {
-    auto* item = new CControlItem(this);
-    item->SetKind(kind);
+    auto* item = new CControlItem(this, kind);
     item->Create(QString(), {point.x(), point.y(), point.x() + kNewControlSize.width(),
                              point.y() + kNewControlSize.height()},
                  NextChildId());
@@ -133,9 +127,6 @@ void CDesignCanvas::mouseReleaseEvent(QMouseEvent* event)
     // item is not a release on the empty canvas.
     if (!rect().contains(point) || qobject_cast<CControlItem*>(childAt(point)))
         return;
-    const QString tool = ToolOf(*this);
-    if (tool == editor::kArrowTool)
-        return;
-    if (const std::optional<skin::ControlKind> kind = KindOfTool(tool))
-        CreateControlAt(point, *kind);
+    if (const editor::Tool tool = ToolOf(*this))
+        CreateControlAt(point, *tool);
 }

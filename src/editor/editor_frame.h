@@ -2,16 +2,20 @@
 // What the design editor asks of the main frame. The frame (app/) implements it; the editor
 // never includes the frame itself, so the dependency points one way.
 
+#include "skin/control_kind.h"
 #include "skin/values.h"
 
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
 namespace editor {
 
-// The tool text of the Select button.
-inline const QString kArrowTool = QStringLiteral("ARROW");
+// The current tool: a control kind to place, or none for the arrow (Select).
+using Tool = std::optional<skin::ControlKind>;
+inline constexpr Tool kArrowTool = std::nullopt;
 // The Select button's id.
 constexpr int kSelectToolId = 1002;
 
@@ -19,8 +23,8 @@ class EditorFrame {
 public:
     virtual ~EditorFrame() = default;
 
-    // "ARROW" or a control kind's keyword.
-    virtual QString CurrentTool() const = 0;
+    // The kind the next click on a canvas places, or none (the arrow).
+    virtual Tool CurrentTool() const = 0;
     // Presses the tool button `buttonId` and makes its tool current.
     virtual void SelectTool(int buttonId) = 0;
     // Fills everything outside a canvas's background image.

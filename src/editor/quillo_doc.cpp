@@ -9,6 +9,7 @@
 #include "platform/profile.h"
 #include "platform/prompts.h"
 #include "skin/input_check.h"
+#include "skin/kinds.h"
 #include "skin/paths.h"
 #include "skin/reader.h"
 #include "skin/writer.h"
@@ -25,9 +26,6 @@ const QString kSaveFailed = QStringLiteral("Failed to save document \"%1\".");
 const QString kImagesNotCopied = QStringLiteral("These images could not be copied into %1:\n%2");
 const QString kInvalidRect = QStringLiteral("The control's RECT is invalid(%1, %2, %3, %4), its IDs is %5");
 
-// The design item of a combo box is always this high.
-constexpr int kComboItemHeight = 24;
-
 // The child id of a control item: the decimal value at the start of its ID name.
 int childIdOf(const skin::Text& name)
 {
@@ -42,30 +40,21 @@ int childIdOf(const skin::Text& name)
 }
 
 // The window text of a control item: the caption of the kinds that show one.
-QString itemTitleOf(skin::ControlKind kind, const skin::ControlRecord& record)
+QString itemTitleOf(const skin::ControlRecord& record)
 {
-    using skin::ControlKind;
-    switch (kind) {
-    case ControlKind::PushButton:
-    case ControlKind::Check:
-    case ControlKind::Radio:
-        return platform::ToQString(static_cast<const skin::ButtonRecordBase&>(record).Caption);
-    case ControlKind::Static:
-        return platform::ToQString(static_cast<const skin::StaticRecord&>(record).Caption);
-    default:
-        return {};
-    }
+    const skin::Text* caption = skin::CaptionOf(record);
+    return caption ? platform::ToQString(*caption) : QString();
 }
 
 bool createControlItems(CDesignCanvas* canvas, const QString& windowName, const skin::WindowRecord& window)
 {
     for (size_t n = 0; n < window.controls.size(); ++n) {
-        const skin::ControlEntry& entry = window.controls[n];
-        if (!entry.record)
+        if (!window.controls[n])
             continue;
-        skin::SkinRect rect = entry.record->Rect;
-        if (entry.kind == skin::ControlKind::ComboBox)
-            rect.bottom = rect.top + kComboItemHeight;
+        const skin::ControlRecord& record = *window.controls[n];
+        skin::SkinRect rect = record.Rect;
+        if (const int height = skin::DescriptorOf(record.kind()).designHeight)
+            rect.bottom = rect.top + height;
         if (!rect.isValid()) {
             platform::ShowMessage(kInvalidRect.arg(rect.left)
                                       .arg(rect.top)
@@ -74,13 +63,12 @@ bool createControlItems(CDesignCanvas* canvas, const QString& windowName, const 
                                       .arg(windowName + QLatin1Char('_') + QString::number(n)),
                                   platform::MessageButtons::Ok, platform::MessageIcon::Warning);
         }
-        auto* item = new CControlItem(canvas);
-        item->SetKind(entry.kind);
-        if (!item->Create(itemTitleOf(entry.kind, *entry.record), rect, childIdOf(entry.record->IDs))) {
+        auto* item = new CControlItem(canvas, record.kind());
+        if (!item->Create(itemTitleOf(record), rect, childIdOf(record.IDs))) {
             delete item;
             return false;
         }
-        item->AssignRecord(*entry.record);
+        item->AssignRecord(record);
         canvas->AppendItem(item);
     }
     return true;
@@ -338,10 +326,8 @@ CQuilloDoc::EditingLayerSnapshot CQuilloDoc::SnapshotEditingLayer() const
         std::vector<CControlItem*> controls;
         window.controls.reserve(size_t(canvas->ItemCount()));
         for (CControlItem* control : canvas->Items()) {
-            if (control->KindValue() && control->Record()) {
-                window.controls.push_back({*control->KindValue(), control->Record(), control->ItemRect()});
-                controls.push_back(control);
-            }
+            window.controls.push_back({control->Record(), control->ItemRect()});
+            controls.push_back(control);
         }
         out.skin.push_back(std::move(window));
         out.canvases.push_back(canvas);

@@ -1,51 +1,67 @@
 #include "props/control_props.h"
 
 #include "props/dialogs.h"
+#include "skin/kinds.h"
+
+#include <array>
 
 namespace props {
+namespace {
 
-DescribeFn DescriberOf(skin::ControlKind kind)
+using skin::ControlKind;
+
+struct Describer {
+    ControlKind kind;
+    DescribeFn describe;
+};
+
+// One dialog description per kind, indexed by the kind. Edit and rich edit share theirs, as
+// do slider and extended slider.
+constexpr std::array<Describer, skin::kControlKindCount> kDescribers = {{
+    {ControlKind::PushButton, &DescribePushButton},
+    {ControlKind::Check, &DescribeCheck},
+    {ControlKind::Radio, &DescribeRadio},
+    {ControlKind::Static, &DescribeStatic},
+    {ControlKind::Edit, &DescribeEdit},
+    {ControlKind::ComboBox, &DescribeComboBox},
+    {ControlKind::Spin, &DescribeSpin},
+    {ControlKind::Slider, &DescribeSlider},
+    {ControlKind::Progress, &DescribeProgress},
+    {ControlKind::HotKey, &DescribeHotKey},
+    {ControlKind::IpAddress, &DescribeIpAddress},
+    {ControlKind::SliderEx, &DescribeSlider},
+    {ControlKind::ListCtrl, &DescribeListCtrl},
+    {ControlKind::TreeCtrl, &DescribeTreeCtrl},
+    {ControlKind::ScrollBarEx, &DescribeScrollBarEx},
+    {ControlKind::Thumbnail, &DescribeThumbnail},
+    {ControlKind::TreeList, &DescribeTreeList},
+    {ControlKind::RichEdit, &DescribeEdit},
+    {ControlKind::HtmlCtrl, &DescribeHtmlCtrl},
+}};
+
+constexpr bool DescribersComplete()
 {
-    using K = skin::ControlKind;
-    switch (kind) {
-    case K::PushButton: return &DescribePushButton;
-    case K::Check: return &DescribeCheck;
-    case K::Radio: return &DescribeRadio;
-    case K::Static: return &DescribeStatic;
-    case K::Edit:
-    case K::RichEdit: return &DescribeEdit;
-    case K::ComboBox: return &DescribeComboBox;
-    case K::Progress: return &DescribeProgress;
-    case K::Slider:
-    case K::SliderEx: return &DescribeSlider;
-    case K::Spin: return &DescribeSpin;
-    case K::HotKey: return &DescribeHotKey;
-    case K::IpAddress: return &DescribeIpAddress;
-    case K::ListCtrl: return &DescribeListCtrl;
-    case K::TreeCtrl: return &DescribeTreeCtrl;
-    case K::ScrollBarEx: return &DescribeScrollBarEx;
-    case K::Thumbnail: return &DescribeThumbnail;
-    case K::TreeList: return &DescribeTreeList;
-    case K::HtmlCtrl: return &DescribeHtmlCtrl;
-    }
-    return nullptr;
+    for (std::size_t i = 0; i < kDescribers.size(); ++i)
+        if (skin::IndexOf(kDescribers[i].kind) != i || !kDescribers[i].describe)
+            return false;
+    return true;
 }
+static_assert(DescribersComplete(), "one dialog description per kind, in ControlKind order");
+
+}  // namespace
+
+DescribeFn DescriberOf(skin::ControlKind kind) { return kDescribers[skin::IndexOf(kind)].describe; }
 
 bool HasPropertyDialog(skin::ControlKind kind) { return DescriberOf(kind) != nullptr; }
 
-bool HasCaption(skin::ControlKind kind)
-{
-    using K = skin::ControlKind;
-    return kind == K::PushButton || kind == K::Check || kind == K::Radio || kind == K::Static;
-}
+bool HasCaption(skin::ControlKind kind) { return skin::DescriptorOf(kind).caption.exists(); }
 
-bool RunControlProperties(QWidget* parent, skin::ControlKind kind, skin::ControlRecord& record,
-                          const QString& skinFilePath)
+bool RunControlProperties(QWidget* parent, skin::ControlRecord& record, const QString& skinFilePath)
 {
-    const DescribeFn describe = DescriberOf(kind);
+    const DescribeFn describe = DescriberOf(record.kind());
     if (!describe)
         return false;
-    PropertyDialog dialog(parent, kind, skinFilePath);
+    PropertyDialog dialog(parent, record.kind(), skinFilePath);
     describe(dialog, record);
     dialog.copyIn(record);
     if (!dialog.run())

@@ -11,12 +11,12 @@ class QWidget;
 
 namespace props {
 
-// Runs the property dialog of `kind` on `record`: copies the record in, runs the dialog, and
-// after OK copies the fields back and returns true. Cancel (or a kind without a dialog)
-// changes nothing and returns false. The caller then sets the item's ID name from IDs, marks
-// the document modified, sets the item's text to Caption when HasCaption(kind), and repaints.
-bool RunControlProperties(QWidget* parent, skin::ControlKind kind, skin::ControlRecord& record,
-                          const QString& skinFilePath);
+// Runs the property dialog of the record's kind on `record`: copies the record in, runs the
+// dialog, and after OK copies the fields back and returns true. Cancel (or a kind without a
+// dialog) changes nothing and returns false. The caller then sets the item's ID name from IDs,
+// marks the document modified, sets the item's text to Caption when HasCaption(kind), and
+// repaints.
+bool RunControlProperties(QWidget* parent, skin::ControlRecord& record, const QString& skinFilePath);
 
 // True for the kinds whose Caption is the item's window text.
 bool HasCaption(skin::ControlKind kind);

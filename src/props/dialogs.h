@@ -1,7 +1,7 @@
 #pragma once
 // The descriptions of the control kinds' dialogs (see property_dialog.h). Each builds its
 // dialog on `d`; `record` is the record being edited, for the few dialogs whose make-up
-// depends on it. DescriberOf (control_props.cpp) maps each kind to its description.
+// depends on it. The describer table (control_props.cpp) gives each kind its description.
 
 #include "props/property_dialog.h"
 

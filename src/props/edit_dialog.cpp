@@ -50,7 +50,7 @@ void DescribeEdit(PropertyDialog& d, const skin::ControlRecord&)
         d.check(1005, QStringLiteral("Read-only"), "IsReadOnly");
         d.check(1194, QStringLiteral("Want return"), "IsWantReturn");
         // No skin-file key carries it: only the rich edit dialog edits it.
-        d.check(1195, QStringLiteral("Disable no scroll"), &skin::EditRecord::IsDisableNoScrollEdit)
+        d.check(1195, QStringLiteral("Disable no scroll"), "IsDisableNoScrollEdit")
             .copyOnlyIf(rich)
             .setEnabled(rich);
         d.rightToLeft();

@@ -4,6 +4,7 @@
 #include "platform/prompts.h"
 #include "props/file_dialog_ex.h"
 #include "props/font_preview.h"
+#include "skin/kinds.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,8 +29,7 @@ enum BindingKind { kCheck, kLine, kIdCombo, kDropDown, kNone };
 
 struct Binding {
     BindingKind kind = kNone;
-    ValueType type = ValueType::Int;
-    void* value = nullptr;  // the dialog's field
+    FieldValue value;  // the dialog's field
     QWidget* widget = nullptr;
     QLabel* label = nullptr;
     QPushButton* button = nullptr;
@@ -37,12 +37,12 @@ struct Binding {
     QString name;  // for messages
     std::function<int(int)> toIndex, fromIndex;
     bool readBack = true;
-    // Record copying (keys and members only).
-    std::function<void*(skin::ControlRecord&)> at;
+    // Record copying (keys only): the field in the records copied in and back.
+    const skin::FieldSpec* spec = nullptr;
     CopyCondition copyIf;
 
-    int& intValue() const { return *static_cast<int*>(value); }
-    skin::Text& textValue() const { return *static_cast<skin::Text*>(value); }
+    int& intValue() const { return *std::get<int*>(value); }
+    skin::Text& textValue() const { return *std::get<skin::Text*>(value); }
     QLineEdit* lineEdit() const
     {
         if (kind == kIdCombo)
@@ -53,29 +53,30 @@ struct Binding {
 
 namespace {
 
-void CopyValue(ValueType type, void* to, const void* from)
+// The dialog's field in the working record; a rectangle is no dialog value.
+FieldValue ValueIn(const skin::FieldSpec& spec, skin::ControlRecord& working)
 {
-    switch (type) {
-    case ValueType::Int: *static_cast<int*>(to) = *static_cast<const int*>(from); break;
-    case ValueType::Colour: *static_cast<skin::Colour*>(to) = *static_cast<const skin::Colour*>(from); break;
-    case ValueType::Font: *static_cast<skin::LogFont*>(to) = *static_cast<const skin::LogFont*>(from); break;
-    case ValueType::Text: *static_cast<skin::Text*>(to) = *static_cast<const skin::Text*>(from); break;
-    }
+    return skin::VisitField(spec, working, skin::Overloaded{
+        [](skin::SkinRect&) -> FieldValue { throw std::logic_error("a rectangle cannot be bound to a dialog control"); },
+        [](auto& v) -> FieldValue { return &v; },
+    });
 }
 
-ValueType ValueTypeOf(skin::FieldType t)
+// The field of `kind` with that key, keyed or not.
+const skin::FieldSpec* FieldOfKind(skin::ControlKind kind, std::string_view key)
 {
-    switch (t) {
-    case skin::FieldType::Flag:
-    case skin::FieldType::Int: return ValueType::Int;
-    case skin::FieldType::Colour: return ValueType::Colour;
-    case skin::FieldType::Font: return ValueType::Font;
-    case skin::FieldType::Rect: break;  // no dialog edits a rectangle
-    case skin::FieldType::Text:
-    case skin::FieldType::Image:
-    case skin::FieldType::NumText: return ValueType::Text;
-    }
-    throw std::logic_error("a rectangle cannot be bound to a dialog control");
+    if (const skin::FieldSpec* f = skin::FindField(kind, key))
+        return f;
+    for (const skin::FieldSpec& f : skin::DescriptorOf(kind).unkeyed)
+        if (f.key == key)
+            return &f;
+    return nullptr;
+}
+
+// Copies one field from one record into another of the same record type.
+void CopyField(const skin::FieldSpec& spec, skin::ControlRecord& to, const skin::ControlRecord& from)
+{
+    skin::VisitField(spec, to, from, [](auto& t, const auto& f) { t = f; });
 }
 
 const char* StateLetter(skin::StateSuffix s)
@@ -126,7 +127,7 @@ Row& Row::copyIf(CopyCondition when)
 Row& Row::copyOnlyIf(bool yes)
 {
     if (binding && !yes)
-        binding->at = nullptr;
+        binding->spec = nullptr;
     return *this;
 }
 
@@ -215,7 +216,7 @@ void PropertyDialog::Scope::next()
 }
 
 PropertyDialog::PropertyDialog(QWidget* parent, skin::ControlKind kind, const QString& skinFilePath)
-    : QDialog(parent), kind_(kind), skinFilePath_(skinFilePath), working_(skin::CreateDefaultRecord(kind))
+    : QDialog(parent), skinFilePath_(skinFilePath), working_(skin::CreateDefaultRecord(kind))
 {
     init();
 }
@@ -382,22 +383,14 @@ Binding& PropertyDialog::bind(int id, Field field, QWidget* widget, int kind)
     b->kind = BindingKind(kind);
     b->widget = widget;
     if (field.direct_) {
-        b->type = field.type_;
-        b->value = field.direct_;
+        b->value = *field.direct_;
     } else {
         if (!working_)
-            throw std::logic_error("a key or member field needs a control kind's dialog");
-        if (field.key_) {
-            const skin::FieldSpec* spec = skin::FindField(*kind_, field.key_);
-            if (!spec)
-                throw std::logic_error(std::string("no field ") + field.key_ + " for this kind");
-            b->type = ValueTypeOf(spec->type);
-            b->at = spec->at;
-        } else {
-            b->type = field.type_;
-            b->at = field.at_;
-        }
-        b->value = b->at(*working_);
+            throw std::logic_error("a key field needs a control kind's dialog");
+        b->spec = FieldOfKind(working_->kind(), field.key_);
+        if (!b->spec)
+            throw std::logic_error(std::string("no field ") + field.key_ + " for this kind");
+        b->value = ValueIn(*b->spec, *working_);
     }
     bindings_.push_back(std::move(b));
     return *bindings_.back();
@@ -507,7 +500,7 @@ Row PropertyDialog::fontButton(int id, Field field, const QString& text)
     b.button = button;
     addCell(button);
     connect(button, &QPushButton::clicked, this, [this, &b] {
-        auto& font = *static_cast<skin::LogFont*>(b.value);
+        auto& font = *std::get<skin::LogFont*>(b.value);
         if (std::optional<QFont> f = platform::PromptFont(this, platform::FontFromLogFont(font)))
             font = platform::LogFontFromFont(*f);
     });
@@ -621,8 +614,8 @@ void PropertyDialog::stateText(skin::StateSuffix state)
 
     Binding& font = bind(ids.font, fontKey.c_str(), nullptr, kNone);
     Binding& colour = bind(ids.color, colorKey.c_str(), nullptr, kNone);
-    row->font = static_cast<skin::LogFont*>(font.value);
-    row->colour = static_cast<skin::Colour*>(colour.value);
+    row->font = std::get<skin::LogFont*>(font.value);
+    row->colour = std::get<skin::Colour*>(colour.value);
     // A "same" box and the button it disables; the state's own value travels only while the
     // box is off.
     const auto sameAndButton = [&](int sameId, const char* sameLabel, const std::string& sameKey, Binding& own,
@@ -687,13 +680,11 @@ CopyCondition PropertyDialog::whileFlag(Field flag, bool on)
 {
     // Resolved like a binding, without becoming one.
     Binding& probe = bind(0, std::move(flag), nullptr, kNone);
-    auto at = probe.at;
+    const skin::FieldSpec* spec = probe.spec;
     bindings_.pop_back();
-    if (!at)
-        throw std::logic_error("a copying condition needs a record field");
-    return [at, on](const skin::ControlRecord& r) {
-        return (*static_cast<int*>(at(const_cast<skin::ControlRecord&>(r))) != 0) == on;
-    };
+    if (!spec || !spec->isNumber())
+        throw std::logic_error("a copying condition needs a flag of the record");
+    return [spec, on](const skin::ControlRecord& r) { return (spec->intAt(r) != 0) == on; };
 }
 
 void PropertyDialog::enables(QCheckBox* box, std::vector<QWidget*> targets)
@@ -781,17 +772,16 @@ bool PropertyDialog::readControls(bool validate)
 
 void PropertyDialog::copyIn(const skin::ControlRecord& record)
 {
-    auto& from = const_cast<skin::ControlRecord&>(record);  // read only: `at` serves both ways
     for (const auto& b : bindings_)
-        if (b->at && (!b->copyIf || b->copyIf(record)))
-            CopyValue(b->type, b->value, b->at(from));
+        if (b->spec && (!b->copyIf || b->copyIf(record)))
+            CopyField(*b->spec, *working_, record);
 }
 
 void PropertyDialog::copyBack(skin::ControlRecord& record) const
 {
     for (const auto& b : bindings_)
-        if (b->at && (!b->copyIf || b->copyIf(*working_)))
-            CopyValue(b->type, b->at(record), b->value);
+        if (b->spec && (!b->copyIf || b->copyIf(*working_)))
+            CopyField(*b->spec, record, *working_);
 }
 
 void PropertyDialog::prepare()

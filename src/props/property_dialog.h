@@ -11,17 +11,17 @@
 //       d.idBox();                                          // 1013 "ID:" -> IDs, 64 chars
 //       {
 //           auto g = d.group("", 2);                        // group box, check boxes in 2 columns
-//           d.check(1188, "Visible", "IsVisible");          // field by its skin key ...
-//           d.check(1219, "Variable item height", &skin::TreeListRecord::IsVariableItemHeight);  // ... or member
+//           d.check(1188, "Visible", "IsVisible");          // field by its skin key
+//           d.check(1219, "Variable item height", "IsVariableItemHeight");
 //       }
 //   }
 //
-// and one line in DescriberOf (control_props.cpp) plus its declaration in dialogs.h.
+// and one row in the describer table (control_props.cpp) plus its declaration in dialogs.h.
 //
-// Fields: a key of the kind's field table ("Caption"), a record member pointer (for fields a
-// kind's table lacks, e.g. IsDisableNoScrollEdit, or SLIDER's UseToolTip), or, for dialogs that
-// are not about a control record (the window dialog), a pointer to a variable of the caller.
-// Keys and members bind to the dialog's own working record; RunControlProperties copies the
+// Fields: a key of the kind's field table ("Caption") or of its fields no key carries (e.g.
+// IsDisableNoScrollEdit, or SLIDER's UseToolTip), or, for dialogs that are not about a control
+// record (the window dialog), a pointer to a variable of the caller. Keys bind to the dialog's
+// own working record; RunControlProperties copies the
 // item's record into it before the dialog runs and back after OK, binding by binding, each
 // binding copied only while its condition holds (Row::copyIf, evaluated on the source).
 //
@@ -44,6 +44,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 class QCheckBox;
@@ -59,39 +60,22 @@ namespace props {
 
 class CFontPreview;
 
-enum class ValueType { Int, Colour, Font, Text };
+// Where a dialog control's value lives: one of the value types a dialog edits.
+using FieldValue = std::variant<int*, skin::Colour*, skin::LogFont*, skin::Text*>;
 
 // What a control edits (see the header comment).
 class Field {
 public:
     Field(const char* key) : key_(key) {}
-    template <class R, class M>
-        requires std::is_base_of_v<skin::ControlRecord, R>
-    Field(M R::*member)
-        : type_(TypeOf<M>()), at_([member](skin::ControlRecord& r) -> void* { return &(static_cast<R&>(r).*member); })
-    {
-    }
-    Field(int* v) : type_(ValueType::Int), direct_(v) {}
-    Field(skin::Colour* v) : type_(ValueType::Colour), direct_(v) {}
-    Field(skin::LogFont* v) : type_(ValueType::Font), direct_(v) {}
-    Field(skin::Text* v) : type_(ValueType::Text), direct_(v) {}
+    Field(int* v) : direct_(v) {}
+    Field(skin::Colour* v) : direct_(v) {}
+    Field(skin::LogFont* v) : direct_(v) {}
+    Field(skin::Text* v) : direct_(v) {}
 
 private:
     friend class PropertyDialog;
-    template <class M> static constexpr ValueType TypeOf()
-    {
-        if constexpr (std::is_same_v<M, int>) return ValueType::Int;
-        else if constexpr (std::is_same_v<M, skin::Colour>) return ValueType::Colour;
-        else if constexpr (std::is_same_v<M, skin::LogFont>) return ValueType::Font;
-        else {
-            static_assert(std::is_same_v<M, skin::Text>, "a dialog field is an int, a colour, a font or a text");
-            return ValueType::Text;
-        }
-    }
     const char* key_ = nullptr;
-    ValueType type_ = ValueType::Int;
-    std::function<void*(skin::ControlRecord&)> at_;
-    void* direct_ = nullptr;
+    std::optional<FieldValue> direct_;
 };
 
 // Which form a browsed image takes in its field.
@@ -134,13 +118,17 @@ struct Row {
 class PropertyDialog : public QDialog {
     Q_OBJECT
 public:
-    // A control kind's dialog: keys and members bind to a working record of `kind`.
+    // A control kind's dialog: keys bind to a working record of `kind`.
     PropertyDialog(QWidget* parent, skin::ControlKind kind, const QString& skinFilePath);
     // A dialog on variables of its own (fields given as pointers).
     PropertyDialog(QWidget* parent, const QString& skinFilePath);
     ~PropertyDialog() override;
 
-    std::optional<skin::ControlKind> kind() const { return kind_; }
+    // The kind of a control kind's dialog; none for a dialog on its own variables.
+    std::optional<skin::ControlKind> kind() const
+    {
+        return working_ ? std::optional(working_->kind()) : std::nullopt;
+    }
     const QString& skinFilePath() const { return skinFilePath_; }
     // The dialog's fields for a control kind (null for a dialog on its own variables).
     skin::ControlRecord* fields() { return working_.get(); }
@@ -263,7 +251,6 @@ private:
     void updateStateRows();
     QString fieldName(const QString& label) const;
 
-    std::optional<skin::ControlKind> kind_;
     QString skinFilePath_;
     std::unique_ptr<skin::ControlRecord> working_;
     std::vector<std::unique_ptr<Binding>> bindings_;

@@ -12,8 +12,8 @@ void DescribeSlider(PropertyDialog& d, const skin::ControlRecord&)
     d.setWindowTitle(extended ? QStringLiteral("Extended Slider Properties") : QStringLiteral("Slider Properties"));
     d.idBox();
     parts::Orientation(d);
-    // Member fields: a SLIDER's key list carries neither value.
-    Row style = d.dropDown(1217, QStringLiteral("Extended Style:"), &skin::SliderRecord::ExtendedStyle,
+    // A SLIDER's key list carries neither value; its record holds both all the same.
+    Row style = d.dropDown(1217, QStringLiteral("Extended Style:"), "ExtendedStyle",
                            {QStringLiteral("Normal"), QStringLiteral("Progress"), QStringLiteral("Split progress")});
     style.labelId(1218).copyOnlyIf(extended);
     if (!extended)
@@ -27,7 +27,7 @@ void DescribeSlider(PropertyDialog& d, const skin::ControlRecord&)
     parts::VisibleDisabled(d, false);
     d.check(1040, QStringLiteral("Use mark"), "IsUseMark");
     // Hidden on a SLIDER, where it carries the stored value through.
-    Row toolTips = d.check(1041, QStringLiteral("Use Tool Tips"), &skin::SliderRecord::UseToolTip);
+    Row toolTips = d.check(1041, QStringLiteral("Use Tool Tips"), "UseToolTip");
     if (!extended)
         toolTips.hide();
 }

@@ -1,12 +1,15 @@
 #pragma once
-// One declarative table per control kind: every key the skin file carries for that kind, in
-// the order the writer emits them, with its value type, written form and write condition.
-// Reading, writing, dumping and the property dialogs' generic code all walk these tables.
+// One declarative table per control kind, and one for the window: every key the skin file
+// carries, in the order the writer emits them, with its value type, written form and write
+// condition. Reading, writing, dumping, comparing and the property dialogs all walk these
+// tables, reaching a field's storage through VisitField.
 
 #include "skin/records.h"
 
 #include <span>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 
 namespace skin {
 
@@ -21,41 +24,105 @@ enum class FieldForm {
     HorAlignKeyword,   // DEFAULT LEFT RIGHT CENTER; anything else is written DEFAULT
     VerAlignKeyword,   // DEFAULT TOP BOTTOM CENTER; anything else is written DEFAULT
     SpinAlignKeyword,  // UNATTACHED LEFT RIGHT; anything else is written UNATTACHED
+    Red,               // one channel of a Colour, as a decimal number (the window's mask colour)
+    Green,
+    Blue,
+    Echo,              // written as held for other readers; never read back, never reported as cut
 };
 
-struct FieldSpec {
+// The storage of one field in a record of `Base`: typed, both ways.
+template <class T, class Base>
+struct FieldAccess {
+    using Value = T;
+    T& (*get)(Base&);
+    const T& (*read)(const Base&);
+};
+
+template <class Base>
+struct BasicFieldSpec {
+    using Record = Base;
+    using Access = std::variant<FieldAccess<int, Base>, FieldAccess<Colour, Base>, FieldAccess<LogFont, Base>,
+                                FieldAccess<SkinRect, Base>, FieldAccess<Text, Base>>;
+
     std::string_view key;
     FieldType type;
     FieldForm form;
-    void* (*at)(ControlRecord&);
+    Access access;
     // Written only when this returns true (null: always).
-    bool (*writeIf)(const ControlRecord&) = nullptr;
+    bool (*writeIf)(const Base&) = nullptr;
     // The reader matches the key without regard to case.
     bool readIgnoringCase = false;
 
-    // Typed access; the type must match `type` (Flag/Int/Colour: int or Colour, Font: LogFont,
-    // Rect: SkinRect, Text/Image/NumText: Text).
-    int& intAt(ControlRecord& r) const { return *static_cast<int*>(at(r)); }
-    Colour& colourAt(ControlRecord& r) const { return *static_cast<Colour*>(at(r)); }
-    LogFont& fontAt(ControlRecord& r) const { return *static_cast<LogFont*>(at(r)); }
-    SkinRect& rectAt(ControlRecord& r) const { return *static_cast<SkinRect*>(at(r)); }
-    Text& textAt(ControlRecord& r) const { return *static_cast<Text*>(at(r)); }
-    const int& intAt(const ControlRecord& r) const { return intAt(const_cast<ControlRecord&>(r)); }
-    const Colour& colourAt(const ControlRecord& r) const { return colourAt(const_cast<ControlRecord&>(r)); }
-    const LogFont& fontAt(const ControlRecord& r) const { return fontAt(const_cast<ControlRecord&>(r)); }
-    const SkinRect& rectAt(const ControlRecord& r) const { return rectAt(const_cast<ControlRecord&>(r)); }
-    const Text& textAt(const ControlRecord& r) const { return textAt(const_cast<ControlRecord&>(r)); }
+    // The field's storage as a T; T must be the field's own value type (Flag/Int: int,
+    // Colour: Colour, Font: LogFont, Rect: SkinRect, Text/Image/NumText: Text).
+    template <class T> T& at(Base& r) const { return std::get<FieldAccess<T, Base>>(access).get(r); }
+    template <class T> const T& at(const Base& r) const { return std::get<FieldAccess<T, Base>>(access).read(r); }
 
-    bool isNumber() const { return type == FieldType::Flag || type == FieldType::Int; }
-    bool isText() const { return type == FieldType::Text || type == FieldType::Image || type == FieldType::NumText; }
+    int& intAt(Base& r) const { return at<int>(r); }
+    Colour& colourAt(Base& r) const { return at<Colour>(r); }
+    LogFont& fontAt(Base& r) const { return at<LogFont>(r); }
+    SkinRect& rectAt(Base& r) const { return at<SkinRect>(r); }
+    Text& textAt(Base& r) const { return at<Text>(r); }
+    const int& intAt(const Base& r) const { return at<int>(r); }
+    const Colour& colourAt(const Base& r) const { return at<Colour>(r); }
+    const LogFont& fontAt(const Base& r) const { return at<LogFont>(r); }
+    const SkinRect& rectAt(const Base& r) const { return at<SkinRect>(r); }
+    const Text& textAt(const Base& r) const { return at<Text>(r); }
+
+    constexpr bool isNumber() const { return type == FieldType::Flag || type == FieldType::Int; }
+    constexpr bool isText() const { return type == FieldType::Text || type == FieldType::Image || type == FieldType::NumText; }
+    constexpr bool isRead() const { return form != FieldForm::Echo; }
 };
+
+using FieldSpec = BasicFieldSpec<ControlRecord>;
+using WindowFieldSpec = BasicFieldSpec<WindowFields>;
+
+// A field's storage in one record: mutable in a mutable record, read-only in a const one.
+template <class T, class Base>
+T& StorageOf(const FieldAccess<T, Base>& access, std::type_identity_t<Base>& r)
+{
+    return access.get(r);
+}
+template <class T, class Base>
+const T& StorageOf(const FieldAccess<T, Base>& access, const std::type_identity_t<Base>& r)
+{
+    return access.read(r);
+}
+
+// The one way to a field's storage: calls fn(value) with `value` the field in `r` as int&,
+// Colour&, LogFont&, SkinRect& or Text& (const references in a const record). Readers,
+// writers, dumps, comparisons and dialog bindings are overload sets of `fn`.
+template <class Base, class R, class Fn>
+decltype(auto) VisitField(const BasicFieldSpec<Base>& f, R& r, Fn&& fn)
+{
+    return std::visit([&](const auto& access) -> decltype(auto) { return fn(StorageOf(access, r)); }, f.access);
+}
+// The same field of two records at once (copying, comparing): fn(a's value, b's value).
+template <class Base, class A, class B, class Fn>
+decltype(auto) VisitField(const BasicFieldSpec<Base>& f, A& a, B& b, Fn&& fn)
+{
+    return std::visit(
+        [&](const auto& access) -> decltype(auto) { return fn(StorageOf(access, a), StorageOf(access, b)); },
+        f.access);
+}
+
+// Builds an overload set from lambdas: VisitField(f, r, Overloaded{[](int&) {...}, ...}).
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 // The keys of `kind` in written order, starting with IDs, Rect, IsVisible and IsDisabled
 // (the "Type" line is not a field). SLIDER and SLIDEREX share a record but not a key list.
 std::span<const FieldSpec> FieldsOf(ControlKind kind);
+// The keys of a window section after its "Type" line, in written order.
+std::span<const WindowFieldSpec> WindowFieldTable();
 
 // The field of `kind` with that key (exact match), or null.
 const FieldSpec* FindField(ControlKind kind, std::string_view key);
+const WindowFieldSpec* FindWindowField(std::string_view key);
 
 // Keyword forms of the three keyword enumerations.
 std::string_view HorAlignKeyword(int value);    // "DEFAULT" for out-of-range values
@@ -64,5 +131,7 @@ std::string_view SpinAlignKeyword(int value);   // "UNATTACHED" for out-of-range
 int HorAlignFromKeyword(std::u16string_view k); // 0 for anything unknown (case-sensitive)
 int VerAlignFromKeyword(std::u16string_view k);
 int SpinAlignFromKeyword(std::u16string_view k);
+// The keyword of `value` in `form` (one of the three keyword forms), or empty for other forms.
+std::string_view KeywordInForm(FieldForm form, int value);
 
 }  // namespace skin

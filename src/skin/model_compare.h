@@ -8,8 +8,8 @@
 
 namespace skin {
 
-// Every field the kind's table carries, plus the fields no key carries.
-bool SameRecord(ControlKind kind, const ControlRecord& a, const ControlRecord& b);
+// Same kind, every field the kind's table carries, and the fields no key carries.
+bool SameRecord(const ControlRecord& a, const ControlRecord& b);
 // The window's own fields (not its controls).
 bool SameWindowFields(const WindowRecord& a, const WindowRecord& b);
 // Same windows in the same order, each with the same controls in the same order.

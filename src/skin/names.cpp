@@ -1,6 +1,7 @@
 #include "skin/names.h"
 
 #include "skin/encodings.h"
+#include "skin/kinds.h"
 
 #include <array>
 
@@ -14,28 +15,21 @@ std::array<int, 1 + kControlKindCount>& Counters()
     return counters;
 }
 
-// Formats a "%d" name format with `n`.
-std::u16string Format(std::string_view format, int n)
+// `prefix` and the decimal form of `n`.
+std::u16string Numbered(std::string_view prefix, int n)
 {
-    std::u16string s;
-    const std::size_t at = format.find("%d");
-    for (char c : format.substr(0, at))
-        s.push_back(char16_t(c));
-    if (at == std::string_view::npos)
-        return s;
+    std::u16string s(prefix.begin(), prefix.end());
     AppendInt(s, n);
-    for (char c : format.substr(at + 2))
-        s.push_back(char16_t(c));
     return s;
 }
 
 }  // namespace
 
-std::u16string NextWindowName() { return Format("IDW_WINDOW%d", ++Counters()[0]); }
+std::u16string NextWindowName() { return Numbered("IDW_WINDOW", ++Counters()[0]); }
 
 std::u16string NextControlName(ControlKind kind)
 {
-    return Format(IdNameFormatOf(kind), ++Counters()[1 + static_cast<int>(kind)]);
+    return Numbered(DescriptorOf(kind).idPrefix, ++Counters()[1 + IndexOf(kind)]);
 }
 
 void ResetNameCountersForTesting() { Counters().fill(0); }

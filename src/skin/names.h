@@ -11,7 +11,7 @@ namespace skin {
 
 // "IDW_WINDOW%d" with the next window number (the first is IDW_WINDOW1).
 std::u16string NextWindowName();
-// The kind's ID name format with its next number (the first push button is IDC_BTN_1).
+// The kind's ID prefix with its next number (the first push button is IDC_BTN_1).
 std::u16string NextControlName(ControlKind kind);
 // Tests only: puts every counter back to 0.
 void ResetNameCountersForTesting();

@@ -3,6 +3,7 @@
 #include "skin/encodings.h"
 #include "skin/file_io.h"
 #include "skin/fields.h"
+#include "skin/kinds.h"
 
 #include <algorithm>
 #include <array>
@@ -101,17 +102,20 @@ std::u16string_view SectionNameOf(std::u16string_view text)
     return name;
 }
 
-// The key table of one control kind, hashed for the read loop (a skin has millions of key
-// lines; a linear walk over forty keys each would dominate).
+// The key table of one control kind (or of the window), hashed for the read loop (a skin has
+// millions of key lines; a linear walk over forty keys each would dominate).
+template <class Spec>
 class KeyIndex {
 public:
-    explicit KeyIndex(std::span<const FieldSpec> fields) : fields_(fields)
+    explicit KeyIndex(std::span<const Spec> fields) : fields_(fields)
     {
         std::size_t size = 16;
         while (size < fields.size() * 4)
             size *= 2;
         slots_.assign(size, -1);
         for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (!fields[i].isRead())
+                continue;
             std::size_t h = Hash(fields[i].key) & (size - 1);
             while (slots_[h] >= 0)
                 h = (h + 1) & (size - 1);
@@ -121,15 +125,15 @@ public:
         }
     }
 
-    const FieldSpec* Find(std::u16string_view key) const
+    const Spec* Find(std::u16string_view key) const
     {
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t h = Hash(key) & mask; slots_[h] >= 0; h = (h + 1) & mask) {
-            const FieldSpec& f = fields_[slots_[h]];
+            const Spec& f = fields_[slots_[h]];
             if (EqualsExactly(key, f.key))
                 return &f;
         }
-        for (const FieldSpec* f : caseless_)
+        for (const Spec* f : caseless_)
             if (EqualsIgnoringCase(key, f->key))
                 return f;
         return nullptr;
@@ -145,85 +149,79 @@ private:
         return h;
     }
 
-    std::span<const FieldSpec> fields_;
+    std::span<const Spec> fields_;
     std::vector<int> slots_;
-    std::vector<const FieldSpec*> caseless_;
+    std::vector<const Spec*> caseless_;
 };
 
-const KeyIndex& KeyIndexOf(ControlKind kind)
+const KeyIndex<FieldSpec>& KeyIndexOf(ControlKind kind)
 {
     static const auto indexes = [] {
-        std::vector<std::unique_ptr<KeyIndex>> v;
+        std::vector<std::unique_ptr<KeyIndex<FieldSpec>>> v;
         for (ControlKind k : AllControlKinds())
-            v.push_back(std::make_unique<KeyIndex>(FieldsOf(k)));
+            v.push_back(std::make_unique<KeyIndex<FieldSpec>>(FieldsOf(k)));
         return v;
     }();
-    return *indexes[static_cast<int>(kind)];
+    return *indexes[IndexOf(kind)];
+}
+
+const KeyIndex<WindowFieldSpec>& WindowKeyIndex()
+{
+    static const KeyIndex<WindowFieldSpec> index(WindowFieldTable());
+    return index;
 }
 
 void Assign(Text& field, std::u16string_view value) { field.assign(value.data(), value.size()); }
 
+int ChannelShift(FieldForm form) { return form == FieldForm::Red ? 0 : form == FieldForm::Green ? 8 : 16; }
+
 // False when the value did not convert and the field was left as it was.
-bool ApplyField(const FieldSpec& f, ControlRecord& r, std::u16string_view value)
+template <class Spec>
+bool ApplyField(const Spec& f, typename Spec::Record& r, std::u16string_view value)
 {
-    switch (f.type) {
-    case FieldType::Flag:
-    case FieldType::Int:
-        switch (f.form) {
-        case FieldForm::HorAlignKeyword: f.intAt(r) = HorAlignFromKeyword(value); break;
-        case FieldForm::VerAlignKeyword: f.intAt(r) = VerAlignFromKeyword(value); break;
-        case FieldForm::SpinAlignKeyword: f.intAt(r) = SpinAlignFromKeyword(value); break;
-        default: f.intAt(r) = ParseInt(value); break;
-        }
-        break;
-    case FieldType::Colour: f.colourAt(r) = ParseColour(value); break;
-    case FieldType::Font:
-        if (const std::optional<LogFont> font = DecodeFont(value))
-            f.fontAt(r) = *font;
-        else
-            return false;
-        break;
-    case FieldType::Rect: f.rectAt(r) = ParseRect(value); break;
-    case FieldType::Text:
-    case FieldType::Image:
-    case FieldType::NumText:
-        if (f.form == FieldForm::Quoted) {
-            Assign(f.textAt(r), value.size() < 2 ? std::u16string_view() : value.substr(1, value.size() - 2));
-        } else if (f.form == FieldForm::Copied) {
-            // Our files carry these images as bare names beside the skin. A folder here can only
-            // come from a foreign file, and the next save would copy whatever it names into
-            // the skin's folder; so only the name is kept, looked up in the skin folder.
-            Assign(f.textAt(r), FileNameOf(value));
-        } else {
-            Assign(f.textAt(r), value);
-        }
-        break;
-    }
-    return true;
-}
-
-struct MaskComponents {
-    int red = 255, green = 0, blue = 255;
-};
-
-void ApplyWindowKey(WindowRecord& w, MaskComponents& mask, const KeyValue& kv)
-{
-    const std::u16string_view k = kv.key;
-    const std::u16string_view v = kv.value;
-    if (EqualsExactly(k, "IDs")) Assign(w.IDs, v);
-    else if (EqualsExactly(k, "BkN")) Assign(w.BkN, v);
-    else if (EqualsExactly(k, "BkH")) Assign(w.BkH, v);
-    else if (EqualsExactly(k, "BkS")) Assign(w.BkS, v);
-    else if (EqualsExactly(k, "BkD")) Assign(w.BkD, v);
-    else if (EqualsExactly(k, "BkNo")) Assign(w.BkNo, v);
-    else if (EqualsExactly(k, "IsUseMaskColor")) w.IsUseMaskColor = ParseInt(v);
-    else if (EqualsExactly(k, "RValue")) mask.red = ParseInt(v);
-    else if (EqualsExactly(k, "GValue")) mask.green = ParseInt(v);
-    else if (EqualsExactly(k, "BValue")) mask.blue = ParseInt(v);
-    else if (EqualsExactly(k, "IsResizing")) w.IsResizing = ParseInt(v);
-    else if (EqualsExactly(k, "ResizingPtX")) w.ResizingPtX = ParseInt(v);
-    else if (EqualsExactly(k, "ResizingPtY")) w.ResizingPtY = ParseInt(v);
-    // "WindowName" and anything else: not read.
+    return VisitField(f, r, Overloaded{
+        [&](int& v) {
+            switch (f.form) {
+            case FieldForm::HorAlignKeyword: v = HorAlignFromKeyword(value); break;
+            case FieldForm::VerAlignKeyword: v = VerAlignFromKeyword(value); break;
+            case FieldForm::SpinAlignKeyword: v = SpinAlignFromKeyword(value); break;
+            default: v = ParseInt(value); break;
+            }
+            return true;
+        },
+        [&](Colour& c) {
+            if (f.form == FieldForm::Red || f.form == FieldForm::Green || f.form == FieldForm::Blue) {
+                const int shift = ChannelShift(f.form);
+                c = (c & ~(Colour(0xFF) << shift)) | (Colour(ParseInt(value) & 0xFF) << shift);
+            } else {
+                c = ParseColour(value);
+            }
+            return true;
+        },
+        [&](LogFont& font) {
+            const std::optional<LogFont> decoded = DecodeFont(value);
+            if (decoded)
+                font = *decoded;
+            return decoded.has_value();
+        },
+        [&](SkinRect& rect) {
+            rect = ParseRect(value);
+            return true;
+        },
+        [&](Text& text) {
+            if (f.form == FieldForm::Quoted) {
+                Assign(text, value.size() < 2 ? std::u16string_view() : value.substr(1, value.size() - 2));
+            } else if (f.form == FieldForm::Copied) {
+                // Our files carry these images as bare names beside the skin. A folder here can
+                // only come from a foreign file, and the next save would copy whatever it names
+                // into the skin's folder; so only the name is kept, looked up in the skin folder.
+                Assign(text, FileNameOf(value));
+            } else {
+                Assign(text, value);
+            }
+            return true;
+        },
+    });
 }
 
 bool IsTypeLine(std::u16string_view text) { return text.size() >= 5 && EqualsIgnoringCase(text.substr(0, 5), "Type="); }
@@ -286,10 +284,14 @@ private:
     void ReadWindow()
     {
         auto window = std::make_unique<WindowRecord>();
-        MaskComponents mask;
-        ForEachKey([&](const KeyValue& kv) { ApplyWindowKey(*window, mask, kv); });
-        if (window->IsUseMaskColor != 0)
-            window->MaskColor = MakeColour(mask.red, mask.green, mask.blue);
+        const KeyIndex<WindowFieldSpec>& index = WindowKeyIndex();
+        ForEachKey([&](const KeyValue& kv) {
+            if (const WindowFieldSpec* f = index.Find(kv.key))
+                ApplyField(*f, *window, kv.value);
+        });
+        // The channels count only while the mask is used.
+        if (window->IsUseMaskColor == 0)
+            window->MaskColor = kDefaultMaskColour;
         model_.AppendWindow(std::move(window));
         cacheValid_ = false;  // a window now exists that an earlier miss did not see
     }
@@ -297,7 +299,7 @@ private:
     void ReadControl(std::u16string_view section, ControlKind kind)
     {
         std::unique_ptr<ControlRecord> record = CreateDefaultRecord(kind);
-        const KeyIndex& index = KeyIndexOf(kind);
+        const KeyIndex<FieldSpec>& index = KeyIndexOf(kind);
         const std::size_t unreadBefore = pending_.size();
         ForEachKey([&](const KeyValue& kv) {
             const FieldSpec* f = index.Find(kv.key);
@@ -313,7 +315,7 @@ private:
                 pending_[i].window = window;
                 pending_[i].control = window->controls.size();
             }
-            window->controls.push_back(ControlEntry{kind, std::move(record)});
+            window->controls.push_back(std::move(record));
         } else {
             pending_.resize(unreadBefore);  // no window of that name (yet): the record is dropped
         }

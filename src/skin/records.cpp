@@ -2,42 +2,40 @@
 
 namespace skin {
 
-std::unique_ptr<ControlRecord> CreateDefaultRecord(ControlKind kind)
+bool SameRecordType(ControlKind a, ControlKind b)
 {
-    return WithRecordType(kind, [](auto type) -> std::unique_ptr<ControlRecord> {
-        using R = typename decltype(type)::type;
-        return std::make_unique<R>();
+    return WithRecordType(a, [b](auto ta) {
+        return WithRecordType(b, [](auto tb) {
+            return std::is_same_v<typename decltype(ta)::type, typename decltype(tb)::type>;
+        });
     });
 }
 
-void CopyRecord(ControlKind kind, ControlRecord& to, const ControlRecord& from)
+std::unique_ptr<ControlRecord> CreateDefaultRecord(ControlKind kind)
 {
-    WithRecordType(kind, [&](auto type) {
+    return WithRecordType(kind, [kind](auto type) -> std::unique_ptr<ControlRecord> {
+        using R = typename decltype(type)::type;
+        return std::make_unique<R>(kind);
+    });
+}
+
+bool CopyRecord(ControlRecord& to, const ControlRecord& from)
+{
+    if (!SameRecordType(to.kind(), from.kind()))
+        return false;
+    WithRecordType(to.kind(), [&](auto type) {
         using R = typename decltype(type)::type;
         static_cast<R&>(to) = static_cast<const R&>(from);
     });
+    return true;
 }
 
-std::unique_ptr<ControlRecord> CloneRecord(ControlKind kind, const ControlRecord& from)
+std::unique_ptr<ControlRecord> CloneRecord(const ControlRecord& from)
 {
-    std::unique_ptr<ControlRecord> copy = CreateDefaultRecord(kind);
-    CopyRecord(kind, *copy, from);
-    return copy;
-}
-
-void WindowRecord::CopyFieldsFrom(const WindowRecord& other)
-{
-    IDs = other.IDs;
-    BkN = other.BkN;
-    BkH = other.BkH;
-    BkS = other.BkS;
-    BkD = other.BkD;
-    BkNo = other.BkNo;
-    IsUseMaskColor = other.IsUseMaskColor;
-    MaskColor = other.MaskColor;
-    IsResizing = other.IsResizing;
-    ResizingPtX = other.ResizingPtX;
-    ResizingPtY = other.ResizingPtY;
+    return WithRecordType(from.kind(), [&](auto type) -> std::unique_ptr<ControlRecord> {
+        using R = typename decltype(type)::type;
+        return std::make_unique<R>(static_cast<const R&>(from));
+    });
 }
 
 }  // namespace skin

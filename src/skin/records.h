@@ -6,6 +6,7 @@
 #include "skin/control_kind.h"
 #include "skin/values.h"
 
+#include <cassert>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -26,9 +27,24 @@ enum ExtendedStyle { ExtendedStyle_Normal = 0, ExtendedStyle_Progress = 1, Exten
 // Flag: 0 is false, anything else true. Int: signed 32-bit.
 using Flag = int;
 
+// A record's kind: fixed when the record is made. Copying fields over a record never changes
+// it, so an EDIT record assigned from another stays EDIT.
+class RecordKind {
+public:
+    constexpr explicit RecordKind(ControlKind kind) : kind_(kind) {}
+    constexpr RecordKind(const RecordKind&) = default;
+    constexpr RecordKind& operator=(const RecordKind&) { return *this; }
+    constexpr ControlKind value() const { return kind_; }
+
+private:
+    ControlKind kind_;
+};
+
 // The common part of every control record.
 struct ControlRecord {
     virtual ~ControlRecord() = default;
+
+    ControlKind kind() const { return kind_.value(); }
 
     Text IDs;
     SkinRect Rect;
@@ -36,13 +52,18 @@ struct ControlRecord {
     Flag IsDisabled = 0;
 
 protected:
-    ControlRecord() = default;
+    explicit ControlRecord(ControlKind kind) : kind_(kind) {}
     ControlRecord(const ControlRecord&) = default;
     ControlRecord& operator=(const ControlRecord&) = default;
+
+private:
+    RecordKind kind_;
 };
 
 // Fields shared by push buttons, check boxes and radio buttons.
 struct ButtonRecordBase : ControlRecord {
+    explicit ButtonRecordBase(ControlKind kind) : ControlRecord(kind) {}
+
     Flag UseToolTip = 0;
     Flag IsR2LReadOrder = 0;
     Flag IsMultiline = 0;
@@ -68,18 +89,26 @@ struct ButtonRecordBase : ControlRecord {
 };
 
 struct PushButtonRecord : ButtonRecordBase {
+    explicit PushButtonRecord(ControlKind kind = ControlKind::PushButton) : ButtonRecordBase(kind) {}
+
     Flag IsDefPushButton = 0;
 };
 
 struct CheckRecord : ButtonRecordBase {
+    explicit CheckRecord(ControlKind kind = ControlKind::Check) : ButtonRecordBase(kind) {}
+
     Text BKCN, BKCH, BKCS, BKCD;  // the checked state's images
 };
 
 struct RadioRecord : CheckRecord {
+    explicit RadioRecord(ControlKind kind = ControlKind::Radio) : CheckRecord(kind) {}
+
     Flag IsGroup = 0;  // starts a new group of radio buttons
 };
 
 struct StaticRecord : ControlRecord {
+    explicit StaticRecord(ControlKind kind = ControlKind::Static) : ControlRecord(kind) {}
+
     Flag UseToolTip = 0;
     Flag IsR2LReadOrder = 0;
     Flag Nowrap = 0;
@@ -97,6 +126,8 @@ struct StaticRecord : ControlRecord {
 
 // EDIT and RICHEDIT.
 struct EditRecord : ControlRecord {
+    explicit EditRecord(ControlKind kind = ControlKind::Edit) : ControlRecord(kind) {}
+
     Flag IsTabStop = 1;
     Flag IsHScroll = 0;
     Flag IsVScroll = 0;
@@ -119,6 +150,8 @@ struct EditRecord : ControlRecord {
 };
 
 struct ComboBoxRecord : ControlRecord {
+    explicit ComboBoxRecord(ControlKind kind = ControlKind::ComboBox) : ControlRecord(kind) {}
+
     Flag IsTabStop = 1;
     Flag IsVScroll = 1;
     Flag IsAutoHScroll = 1;
@@ -136,6 +169,8 @@ struct ComboBoxRecord : ControlRecord {
 };
 
 struct SpinRecord : ControlRecord {
+    explicit SpinRecord(ControlKind kind = ControlKind::Spin) : ControlRecord(kind) {}
+
     int Alignment = SpinAlign_UNATTACHED;
     Flag IsVertical = 0;
     Flag IsTabStop = 0;
@@ -148,6 +183,8 @@ struct SpinRecord : ControlRecord {
 };
 
 struct ProgressRecord : ControlRecord {
+    explicit ProgressRecord(ControlKind kind = ControlKind::Progress) : ControlRecord(kind) {}
+
     Flag IsVertical = 0;
     Flag IsShowText = 1;
     LogFont FontN;
@@ -158,6 +195,8 @@ struct ProgressRecord : ControlRecord {
 
 // SLIDER and SLIDEREX; UseToolTip and ExtendedStyle belong to SLIDEREX.
 struct SliderRecord : ControlRecord {
+    explicit SliderRecord(ControlKind kind = ControlKind::Slider) : ControlRecord(kind) {}
+
     Flag IsVertical = 0;
     Flag IsUseMark = 1;
     Flag UseToolTip = 0;
@@ -167,10 +206,14 @@ struct SliderRecord : ControlRecord {
 
 // HOTKEY and IPADDRESS.
 struct FontOnlyRecord : ControlRecord {
+    explicit FontOnlyRecord(ControlKind kind = ControlKind::HotKey) : ControlRecord(kind) {}
+
     LogFont FontN;
 };
 
 struct ListCtrlRecord : ControlRecord {
+    explicit ListCtrlRecord(ControlKind kind = ControlKind::ListCtrl) : ControlRecord(kind) {}
+
     Flag IsTabStop = 0;
     Flag IsAutoArrange = 0;
     Flag IsEditLabels = 0;
@@ -189,6 +232,8 @@ struct ListCtrlRecord : ControlRecord {
 };
 
 struct TreeCtrlRecord : ControlRecord {
+    explicit TreeCtrlRecord(ControlKind kind = ControlKind::TreeCtrl) : ControlRecord(kind) {}
+
     Flag IsTabStop = 0;
     Flag IsCheckBoxed = 0;
     Flag IsDisDragDrop = 0;
@@ -207,6 +252,8 @@ struct TreeCtrlRecord : ControlRecord {
 };
 
 struct ScrollBarExRecord : ControlRecord {
+    explicit ScrollBarExRecord(ControlKind kind = ControlKind::ScrollBarEx) : ControlRecord(kind) {}
+
     Flag IsVertical = 0;
     Flag ReservedFlag = 1;  // no skin-file key carries it
     Text ThumbN, ThumbH, ThumbS, ThumbD;
@@ -216,6 +263,8 @@ struct ScrollBarExRecord : ControlRecord {
 };
 
 struct ThumbnailRecord : ControlRecord {
+    explicit ThumbnailRecord(ControlKind kind = ControlKind::Thumbnail) : ControlRecord(kind) {}
+
     Flag IsListStyle = 0;
     Flag IsTabStop = 0;
     Text TotalWidth = u"140";
@@ -228,11 +277,15 @@ struct ThumbnailRecord : ControlRecord {
 };
 
 struct TreeListRecord : ControlRecord {
+    explicit TreeListRecord(ControlKind kind = ControlKind::TreeList) : ControlRecord(kind) {}
+
     Flag IsTabStop = 0;
     Flag IsVariableItemHeight = 0;
 };
 
 struct HtmlCtrlRecord : ControlRecord {
+    explicit HtmlCtrlRecord(ControlKind kind = ControlKind::HtmlCtrl) : ControlRecord(kind) {}
+
     Flag IsHideBorder = 0;
     Flag IsHideScrollBar = 0;
     Flag IsHideContextMenu = 0;
@@ -240,42 +293,44 @@ struct HtmlCtrlRecord : ControlRecord {
 
 // The record type that holds a kind's fields.
 template <ControlKind K> struct RecordOf;
-template <> struct RecordOf<ControlKind::PushButton> { using type = PushButtonRecord; };
-template <> struct RecordOf<ControlKind::Check> { using type = CheckRecord; };
-template <> struct RecordOf<ControlKind::Radio> { using type = RadioRecord; };
-template <> struct RecordOf<ControlKind::Static> { using type = StaticRecord; };
-template <> struct RecordOf<ControlKind::Edit> { using type = EditRecord; };
-template <> struct RecordOf<ControlKind::ComboBox> { using type = ComboBoxRecord; };
-template <> struct RecordOf<ControlKind::Spin> { using type = SpinRecord; };
-template <> struct RecordOf<ControlKind::Slider> { using type = SliderRecord; };
-template <> struct RecordOf<ControlKind::Progress> { using type = ProgressRecord; };
-template <> struct RecordOf<ControlKind::HotKey> { using type = FontOnlyRecord; };
-template <> struct RecordOf<ControlKind::IpAddress> { using type = FontOnlyRecord; };
-template <> struct RecordOf<ControlKind::SliderEx> { using type = SliderRecord; };
-template <> struct RecordOf<ControlKind::ListCtrl> { using type = ListCtrlRecord; };
-template <> struct RecordOf<ControlKind::TreeCtrl> { using type = TreeCtrlRecord; };
-template <> struct RecordOf<ControlKind::ScrollBarEx> { using type = ScrollBarExRecord; };
-template <> struct RecordOf<ControlKind::Thumbnail> { using type = ThumbnailRecord; };
-template <> struct RecordOf<ControlKind::TreeList> { using type = TreeListRecord; };
-template <> struct RecordOf<ControlKind::RichEdit> { using type = EditRecord; };
-template <> struct RecordOf<ControlKind::HtmlCtrl> { using type = HtmlCtrlRecord; };
+#define QUILLO_KIND_RECORD(kind, record) \
+    template <> struct RecordOf<ControlKind::kind> { using type = record; };
+QUILLO_CONTROL_KINDS(QUILLO_KIND_RECORD)
+#undef QUILLO_KIND_RECORD
+
+// Calls f(std::type_identity<R>{}) with R the record type of `kind`.
+template <class F>
+decltype(auto) WithRecordType(ControlKind kind, F&& f)
+{
+    switch (kind) {
+#define QUILLO_KIND_CASE(kind, record) \
+    case ControlKind::kind: return f(std::type_identity<record>{});
+        QUILLO_CONTROL_KINDS(QUILLO_KIND_CASE)
+#undef QUILLO_KIND_CASE
+    }
+    return f(std::type_identity<HtmlCtrlRecord>{});  // unreachable: every kind is listed
+}
+
+// True when records of `a` and `b` are of one type (EDIT and RICHEDIT, SLIDER and SLIDEREX,
+// HOTKEY and IPADDRESS share theirs), so that fields can be copied from one to the other.
+bool SameRecordType(ControlKind a, ControlKind b);
 
 // A new record of `kind` with every default; `IDs` is empty (the caller names it).
 std::unique_ptr<ControlRecord> CreateDefaultRecord(ControlKind kind);
-// Copies every field of `from` into `to`; both must be records of `kind`.
-void CopyRecord(ControlKind kind, ControlRecord& to, const ControlRecord& from);
-// A default record of `kind` with every field of `from` copied over it.
-std::unique_ptr<ControlRecord> CloneRecord(ControlKind kind, const ControlRecord& from);
-// Records are freed by their owner's unique_ptr; this names the operation for callers that
-// hold one by kind.
-inline void FreeRecord(ControlKind, std::unique_ptr<ControlRecord>& record) { record.reset(); }
+// The same, typed: a new record of kind K.
+template <ControlKind K>
+std::unique_ptr<typename RecordOf<K>::type> MakeRecord()
+{
+    return std::make_unique<typename RecordOf<K>::type>(K);
+}
+// Copies every field of `from` into `to` (`to` keeps its kind). False, and nothing copied,
+// when the two are not records of one type.
+bool CopyRecord(ControlRecord& to, const ControlRecord& from);
+// A record of `from`'s kind with every field of `from`.
+std::unique_ptr<ControlRecord> CloneRecord(const ControlRecord& from);
 
-struct ControlEntry {
-    ControlKind kind;
-    std::unique_ptr<ControlRecord> record;
-};
-
-struct WindowRecord {
+// A window's own fields (its keys are listed once, in the window field table of fields.h).
+struct WindowFields {
     Text IDs;
     Text BkN, BkH, BkS, BkD;
     Text BkNo;  // base background image: gives the window its size and shape
@@ -284,54 +339,30 @@ struct WindowRecord {
     Flag IsResizing = 0;
     int ResizingPtX = 0;
     int ResizingPtY = 0;
-    std::vector<ControlEntry> controls;  // in tab order
+};
+
+struct WindowRecord : WindowFields {
+    std::vector<std::unique_ptr<ControlRecord>> controls;  // in tab order
 
     WindowRecord() = default;
     WindowRecord(WindowRecord&&) = default;
     WindowRecord& operator=(WindowRecord&&) = default;
     // Copies the window's own fields only, never its controls.
-    void CopyFieldsFrom(const WindowRecord& other);
+    void CopyFieldsFrom(const WindowRecord& other) { static_cast<WindowFields&>(*this) = other; }
 };
 
-// Typed access to a record known to be of kind K.
+// Typed access to a record known to be of kind K (or of a kind sharing its record type).
 template <ControlKind K>
-typename RecordOf<K>::type& As(ControlRecord& r) { return static_cast<typename RecordOf<K>::type&>(r); }
+typename RecordOf<K>::type& As(ControlRecord& r)
+{
+    assert(SameRecordType(r.kind(), K));
+    return static_cast<typename RecordOf<K>::type&>(r);
+}
 template <ControlKind K>
 const typename RecordOf<K>::type& As(const ControlRecord& r)
 {
+    assert(SameRecordType(r.kind(), K));
     return static_cast<const typename RecordOf<K>::type&>(r);
-}
-
-}  // namespace skin
-
-namespace skin {
-
-// Calls f(std::type_identity<R>{}) with R the record type of `kind`.
-template <class F>
-decltype(auto) WithRecordType(ControlKind kind, F&& f)
-{
-    switch (kind) {
-    case ControlKind::PushButton: return f(std::type_identity<PushButtonRecord>{});
-    case ControlKind::Check: return f(std::type_identity<CheckRecord>{});
-    case ControlKind::Radio: return f(std::type_identity<RadioRecord>{});
-    case ControlKind::Static: return f(std::type_identity<StaticRecord>{});
-    case ControlKind::Edit:
-    case ControlKind::RichEdit: return f(std::type_identity<EditRecord>{});
-    case ControlKind::ComboBox: return f(std::type_identity<ComboBoxRecord>{});
-    case ControlKind::Spin: return f(std::type_identity<SpinRecord>{});
-    case ControlKind::Slider:
-    case ControlKind::SliderEx: return f(std::type_identity<SliderRecord>{});
-    case ControlKind::Progress: return f(std::type_identity<ProgressRecord>{});
-    case ControlKind::HotKey:
-    case ControlKind::IpAddress: return f(std::type_identity<FontOnlyRecord>{});
-    case ControlKind::ListCtrl: return f(std::type_identity<ListCtrlRecord>{});
-    case ControlKind::TreeCtrl: return f(std::type_identity<TreeCtrlRecord>{});
-    case ControlKind::ScrollBarEx: return f(std::type_identity<ScrollBarExRecord>{});
-    case ControlKind::Thumbnail: return f(std::type_identity<ThumbnailRecord>{});
-    case ControlKind::TreeList: return f(std::type_identity<TreeListRecord>{});
-    case ControlKind::HtmlCtrl: return f(std::type_identity<HtmlCtrlRecord>{});
-    }
-    return f(std::type_identity<HtmlCtrlRecord>{});  // unreachable: every kind is listed
 }
 
 }  // namespace skin

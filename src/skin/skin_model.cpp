@@ -22,7 +22,7 @@ WindowRecord& SkinModel::AppendWindow(std::unique_ptr<WindowRecord> window)
     return added;
 }
 
-bool SkinModel::AttachControl(std::u16string_view sectionName, ControlKind kind, std::unique_ptr<ControlRecord> record)
+bool SkinModel::AttachControl(std::u16string_view sectionName, std::unique_ptr<ControlRecord> record)
 {
     // A section name without an underscore designates the window whose name is empty.
     const std::size_t cut = sectionName.rfind(u'_');
@@ -31,7 +31,7 @@ bool SkinModel::AttachControl(std::u16string_view sectionName, ControlKind kind,
     WindowRecord* window = FindWindowRecord(windowName);
     if (!window)
         return false;  // `record` goes out of scope and is freed
-    window->controls.push_back(ControlEntry{kind, std::move(record)});
+    window->controls.push_back(std::move(record));
     return true;
 }
 

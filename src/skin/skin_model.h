@@ -23,7 +23,7 @@ public:
     // Appends the control to the window named by `sectionName` up to its last underscore
     // (the empty name when it has none); returns false and frees the record when no window
     // has that name.
-    bool AttachControl(std::u16string_view sectionName, ControlKind kind, std::unique_ptr<ControlRecord> record);
+    bool AttachControl(std::u16string_view sectionName, std::unique_ptr<ControlRecord> record);
     // Frees every record and empties the list.
     void ClearSkinModel();
 
@@ -40,9 +40,9 @@ SkinModel& TheSkinModel();
 
 // The process-wide operations on TheSkinModel().
 inline WindowRecord* FindWindowRecord(std::u16string_view name) { return TheSkinModel().FindWindowRecord(name); }
-inline bool AttachControl(std::u16string_view section, ControlKind kind, std::unique_ptr<ControlRecord> record)
+inline bool AttachControl(std::u16string_view section, std::unique_ptr<ControlRecord> record)
 {
-    return TheSkinModel().AttachControl(section, kind, std::move(record));
+    return TheSkinModel().AttachControl(section, std::move(record));
 }
 inline void ClearSkinModel() { TheSkinModel().ClearSkinModel(); }
 

@@ -3,6 +3,7 @@
 #include "skin/encodings.h"
 #include "skin/file_io.h"
 #include "skin/fields.h"
+#include "skin/kinds.h"
 #include "skin/paths.h"
 #include "skin/reader.h"
 #include "skin/resource_header.h"
@@ -61,30 +62,7 @@ public:
         const std::u16string name = NameAsRead(w.IDs);
         Section(name, -1);
         Key("Type", u"window");
-        Key("IDs", w.IDs);
-        // Not read back (the name comes from IDs), so a cut here loses nothing.
-        Key("WindowName", w.IDs, /*counted=*/false);
-        Key("BkN", w.BkN);
-        Key("BkH", w.BkH);
-        Key("BkS", w.BkS);
-        Key("BkD", w.BkD);
-        Key("BkNo", w.BkNo);
-        // The window's own images travel with the skin as the control images do.
-        if (copyImage_)
-            for (const Text* image : {&w.BkN, &w.BkH, &w.BkS, &w.BkD, &w.BkNo})
-                if (!image->empty())
-                    copyImage_(*image);
-        FlagKey("IsUseMaskColor", w.IsUseMaskColor);
-        if (w.IsUseMaskColor != 0) {
-            IntKey("RValue", RedOf(w.MaskColor));
-            IntKey("GValue", GreenOf(w.MaskColor));
-            IntKey("BValue", BlueOf(w.MaskColor));
-        }
-        FlagKey("IsResizing", w.IsResizing);
-        if (w.IsResizing != 0) {
-            IntKey("ResizingPtX", w.ResizingPtX);
-            IntKey("ResizingPtY", w.ResizingPtY);
-        }
+        Fields(WindowFieldTable(), w, {});
         Raw(u"");
         for (std::size_t i = 0; i < snap.controls.size(); ++i)
             Control(name, int(i), snap.controls[i]);
@@ -103,53 +81,58 @@ private:
     {
         const ControlRecord& r = *c.record;
         Section(windowName, position);
-        const std::string_view keyword = KeywordOf(c.kind);
+        const std::string_view keyword = KeywordOf(r.kind());
         Begin("Type");
         Ascii(keyword);
         End();
-        for (const FieldSpec& f : FieldsOf(c.kind)) {
-            if (f.writeIf && !f.writeIf(r))
-                continue;
-            Begin(f.key);
-            switch (f.type) {
-            case FieldType::Flag:
-            case FieldType::Int: Number(f, f.intAt(r)); break;
-            case FieldType::Colour: AppendInt(out_, int(std::int32_t(f.colourAt(r)))); break;
-            case FieldType::Font: AppendFont(out_, f.fontAt(r)); break;
-            case FieldType::Rect: AppendRect(out_, c.rect); break;  // the live rectangle
-            case FieldType::Text:
-            case FieldType::Image:
-            case FieldType::NumText: TextValue(f, f.textAt(r)); break;
-            }
-            End();
-        }
+        Fields(FieldsOf(r.kind()), r, c.rect);
         Raw(u"");
     }
 
-    void Number(const FieldSpec& f, int v)
+    // The key lines of `fields` that their conditions let through; Rect is written as `rect`,
+    // the live rectangle.
+    template <class Spec>
+    void Fields(std::span<const Spec> fields, const typename Spec::Record& r, const SkinRect& rect)
     {
-        std::string_view keyword;
-        switch (f.form) {
-        case FieldForm::HorAlignKeyword: keyword = HorAlignKeyword(v); break;
-        case FieldForm::VerAlignKeyword: keyword = VerAlignKeyword(v); break;
-        case FieldForm::SpinAlignKeyword: keyword = SpinAlignKeyword(v); break;
-        default:
-            if (f.type == FieldType::Flag)
-                out_.push_back(FlagChar(v));
-            else
-                AppendInt(out_, v);
-            return;
+        for (const Spec& f : fields) {
+            if (f.writeIf && !f.writeIf(r))
+                continue;
+            Begin(f.key);
+            VisitField(f, r, Overloaded{
+                [&](const int& v) { Number(f.type, f.form, v); },
+                [&](const Colour& v) {
+                    if (f.form == FieldForm::Red) AppendInt(out_, RedOf(v));
+                    else if (f.form == FieldForm::Green) AppendInt(out_, GreenOf(v));
+                    else if (f.form == FieldForm::Blue) AppendInt(out_, BlueOf(v));
+                    else AppendInt(out_, int(std::int32_t(v)));
+                },
+                [&](const LogFont& v) { AppendFont(out_, v); },
+                [&](const SkinRect&) { AppendRect(out_, rect); },
+                [&](const Text& v) { TextValue(f.type, f.form, v); },
+            });
+            End();
         }
-        Ascii(keyword);
     }
 
-    void TextValue(const FieldSpec& f, const Text& v)
+    void Number(FieldType type, FieldForm form, int v)
+    {
+        const std::string_view keyword = KeywordInForm(form, v);
+        if (!keyword.empty()) {
+            Ascii(keyword);
+        } else if (type == FieldType::Flag) {
+            out_.push_back(FlagChar(v));
+        } else {
+            AppendInt(out_, v);
+        }
+    }
+
+    void TextValue(FieldType type, FieldForm form, const Text& v)
     {
         // Every image the file names goes with it, whatever form its name is written in, so a
         // skin saved into another folder finds all of its pictures there.
-        if (f.type == FieldType::Image && !v.empty() && copyImage_)
+        if (type == FieldType::Image && !v.empty() && copyImage_)
             copyImage_(v);
-        switch (f.form) {
+        switch (form) {
         case FieldForm::Quoted:
             out_.push_back(u'"');
             Fitted(v, 1);  // room for the closing quote
@@ -157,6 +140,7 @@ private:
             return;
         case FieldForm::Copied:
         case FieldForm::FileName: Fitted(ImageFileName(v)); return;
+        case FieldForm::Echo: Fitted(v, 0, /*counted=*/false); return;  // not read back: a cut loses nothing
         default: Fitted(v); return;
         }
     }
@@ -177,22 +161,10 @@ private:
         End();
     }
 
-    void Key(std::string_view key, std::u16string_view value, bool counted = true)
+    void Key(std::string_view key, std::u16string_view value)
     {
         Begin(key);
-        Fitted(value, 0, counted);
-        End();
-    }
-    void FlagKey(std::string_view key, int v)
-    {
-        Begin(key);
-        out_.push_back(FlagChar(v));
-        End();
-    }
-    void IntKey(std::string_view key, int v)
-    {
-        Begin(key);
-        AppendInt(out_, v);
+        Fitted(value);
         End();
     }
 
@@ -325,8 +297,8 @@ SkinSnapshot SnapshotOf(const SkinModel& model)
     for (const auto& w : model.windows()) {
         WindowSnapshot ws{w.get(), {}};
         ws.controls.reserve(w->controls.size());
-        for (const ControlEntry& e : w->controls)
-            ws.controls.push_back(ControlSnapshot{e.kind, e.record.get(), e.record->Rect});
+        for (const auto& record : w->controls)
+            ws.controls.push_back(ControlSnapshot{record.get(), record->Rect});
         snapshot.push_back(std::move(ws));
     }
     return snapshot;

@@ -15,10 +15,9 @@
 
 namespace skin {
 
-// One control as the editor holds it: its kind, its record, and its live rectangle (which is
-// what gets written as Rect, not the record's own Rect).
+// One control as the editor holds it: its record, and its live rectangle (which is what gets
+// written as Rect, not the record's own Rect).
 struct ControlSnapshot {
-    ControlKind kind;
     const ControlRecord* record;
     SkinRect rect;
 };

@@ -91,6 +91,8 @@ TEST_F(AppTest, SelectToolKeepsExactlyOneButtonPressed)
     ASSERT_NE(frame, nullptr);
     const auto pressed = [frame] {
         QList<int> ids;
+        if (frame->ToolButton(CMainFrame::kSelectTool.id)->GetCheck())
+            ids << CMainFrame::kSelectTool.id;
         for (const auto& info : CMainFrame::kTools)
             if (frame->ToolButton(info.id)->GetCheck())
                 ids << info.id;
@@ -100,23 +102,23 @@ TEST_F(AppTest, SelectToolKeepsExactlyOneButtonPressed)
         CToolButton* button = frame->ToolButton(id);
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     };
-    EXPECT_EQ(frame->CurrentTool(), "ARROW");
+    EXPECT_EQ(frame->CurrentTool(), editor::kArrowTool);
     // Select while Select is pressed keeps it pressed.
     frame->SelectTool(1002);
     click(1002);
     EXPECT_EQ(pressed(), QList<int>({1002}));
-    EXPECT_EQ(frame->CurrentTool(), "ARROW");
+    EXPECT_EQ(frame->CurrentTool(), editor::kArrowTool);
     // A kind presses only itself.
     click(1003);
     EXPECT_EQ(pressed(), QList<int>({1003}));
-    EXPECT_EQ(frame->CurrentTool(), "PUSHBUTTON");
+    EXPECT_EQ(frame->CurrentTool(), skin::ControlKind::PushButton);
     click(1222);
     EXPECT_EQ(pressed(), QList<int>({1222}));
-    EXPECT_EQ(frame->CurrentTool(), "HTMLCTRL");
+    EXPECT_EQ(frame->CurrentTool(), skin::ControlKind::HtmlCtrl);
     // The pressed button clicked again releases it and presses Select.
     click(1222);
     EXPECT_EQ(pressed(), QList<int>({1002}));
-    EXPECT_EQ(frame->CurrentTool(), "ARROW");
+    EXPECT_EQ(frame->CurrentTool(), editor::kArrowTool);
 }
 
 TEST_F(AppTest, TheControlsBarHoldsTheTwentyToolsInOrder)

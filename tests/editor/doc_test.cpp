@@ -141,7 +141,7 @@ TEST_F(ShellTest, SaveWritesTheEditingLayerAndReadsItBack)
     const skin::WindowRecord* saved = skin::FindWindowRecord(u"IDW_MAIN");
     ASSERT_NE(saved, nullptr);
     ASSERT_EQ(saved->controls.size(), 2u);
-    EXPECT_EQ(saved->controls[0].record->Rect, (skin::SkinRect{30, 40, 90, 64}));
+    EXPECT_EQ(saved->controls[0]->Rect, (skin::SkinRect{30, 40, 90, 64}));
     // The tree is unchanged; the path is the saved file.
     EXPECT_EQ(WindowNames(), QStringList({"IDW_MAIN", "IDW_HELP"}));
     EXPECT_EQ(main, CWndTreeView::CanvasOf(WindowItem("IDW_MAIN")));

@@ -47,14 +47,14 @@ QString ControlSection(const QString& section, const QString& type, const QStrin
 class FakeFrame : public QWidget, public editor::EditorFrame {
 public:
     FakeFrame();
-    QString CurrentTool() const override { return tool; }
+    editor::Tool CurrentTool() const override { return tool; }
     void SelectTool(int id) override { selected.push_back(id); }
     skin::Colour EditorBackColor() const override { return backColor; }
     void SetPositionText(const QString& text) override { position = text; }
     QWidget* ControlsBar() const override { return bar; }
     QWidget* FrameWidget() override { return this; }
 
-    QString tool = editor::kArrowTool;
+    editor::Tool tool = editor::kArrowTool;
     std::vector<int> selected;
     skin::Colour backColor = skin::MakeColour(247, 247, 247);
     QString position;

@@ -140,7 +140,7 @@ TEST_F(OtherDialogsTest, EveryDialogShowsItsFieldsAndCopiesEveryEditBack)
         auto record = NonDefaultRecord(c.kind, 1);
         if (c.fixup)
             c.fixup(*record);
-        auto want = skin::CloneRecord(c.kind, *record);
+        auto want = skin::CloneRecord(*record);
         QString title;
         const bool ok = Run(c.kind, *record, [&](PropertyDialog& d) {
             title = d.windowTitle();
@@ -498,7 +498,7 @@ TEST_F(OtherDialogsTest, HotKeyAndIpAddressChangeOnlyTheirThreeFields)
     for (ControlKind kind : {ControlKind::HotKey, ControlKind::IpAddress}) {
         SCOPED_TRACE(std::string(skin::KeywordOf(kind)));
         auto record = NonDefaultRecord(kind);
-        auto want = skin::CloneRecord(kind, *record);
+        auto want = skin::CloneRecord(*record);
         Run(kind, *record, [](PropertyDialog& d) {
             ASSERT_NE(Find(d, 1026), nullptr);
             EXPECT_TRUE(Find(d, 1026)->isHidden());

@@ -92,7 +92,8 @@ protected:
     bool Run(ControlKind kind, skin::ControlRecord& record, std::function<void(PropertyDialog&)> driver)
     {
         prompts.dialogs.push_back([driver](QDialog& d) { driver(static_cast<PropertyDialog&>(d)); });
-        return props::RunControlProperties(nullptr, kind, record, kSkinPath);
+        EXPECT_EQ(record.kind(), kind);
+        return props::RunControlProperties(nullptr, record, kSkinPath);
     }
 
     // One character too many is refused with a message naming the field and its limit, the

@@ -75,7 +75,7 @@ TEST_F(PropsTest, CaptionDialogsShowEveryFieldAndCopyEveryEditBack)
     for (const KindCase& c : CaptionCases()) {
         SCOPED_TRACE(std::string(skin::KeywordOf(c.kind)));
         auto record = NonDefaultRecord(c.kind);
-        auto want = skin::CloneRecord(c.kind, *record);
+        auto want = skin::CloneRecord(*record);
         const bool ok = Run(c.kind, *record, [&](PropertyDialog& d) {
             for (const Bound& b : c.controls) {
                 SCOPED_TRACE(b.key);
@@ -113,7 +113,7 @@ TEST_F(PropsTest, CaptionDialogsShowEveryFieldAndCopyEveryEditBack)
 TEST_F(PropsTest, CancelLeavesTheRecordAlone)
 {
     auto record = NonDefaultRecord(ControlKind::Check);
-    auto want = skin::CloneRecord(ControlKind::Check, *record);
+    auto want = skin::CloneRecord(*record);
     const bool ok = Run(ControlKind::Check, *record, [](PropertyDialog& d) {
         EditOf(Find(d, 1014))->setText(QStringLiteral("changed"));
         Find<QCheckBox>(d, 1188)->click();

@@ -155,7 +155,7 @@ TEST(QuilloSkinCli, DumpIsValidJsonWithEveryKeyOfEveryKind)
     for (ControlKind kind : AllControlKinds()) {
         records.push_back(CreateDefaultRecord(kind));
         skintest::FillRecord(kind, *records.back(), seed++);
-        snap.controls.push_back({kind, records.back().get(), records.back()->Rect});
+        snap.controls.push_back({records.back().get(), records.back()->Rect});
     }
     ASSERT_EQ(WriteSkinFile(skintest::U16(dir / "all.ui"), {snap}, u""), WriteResult::Ok);
     SkinModel model;
@@ -191,35 +191,35 @@ TEST(QuilloSkinCli, DumpIsValidJsonWithEveryKeyOfEveryKind)
     const QJsonArray controls = w.value("controls").toArray();
     ASSERT_EQ(controls.size(), kControlKindCount);
     for (int i = 0; i < kControlKindCount; ++i) {
-        const ControlEntry& e = read.controls[std::size_t(i)];
+        const ControlRecord& r = *read.controls[std::size_t(i)];
         const QJsonObject c = controls[i].toObject();
-        const std::string kind(KeywordOf(e.kind));
+        const std::string kind(KeywordOf(r.kind()));
         std::set<std::string> expected{"Type"};
-        for (const FieldSpec& f : FieldsOf(e.kind))
+        for (const FieldSpec& f : FieldsOf(r.kind()))
             expected.insert(std::string(f.key));
         EXPECT_EQ(keysOf(c), expected) << kind;
         EXPECT_EQ(c.value("Type").toString().toStdString(), kind);
-        for (const FieldSpec& f : FieldsOf(e.kind)) {
+        for (const FieldSpec& f : FieldsOf(r.kind())) {
             const QJsonValue v = c.value(QString::fromUtf8(f.key.data(), qsizetype(f.key.size())));
             const std::string what = kind + "." + std::string(f.key);
             switch (f.type) {
             case FieldType::Flag:
             case FieldType::Int:
                 if (f.form == FieldForm::HorAlignKeyword)
-                    EXPECT_EQ(v.toString().toStdString(), HorAlignKeyword(f.intAt(*e.record))) << what;
+                    EXPECT_EQ(v.toString().toStdString(), HorAlignKeyword(f.intAt(r))) << what;
                 else if (f.form == FieldForm::VerAlignKeyword)
-                    EXPECT_EQ(v.toString().toStdString(), VerAlignKeyword(f.intAt(*e.record))) << what;
+                    EXPECT_EQ(v.toString().toStdString(), VerAlignKeyword(f.intAt(r))) << what;
                 else if (f.form == FieldForm::SpinAlignKeyword)
-                    EXPECT_EQ(v.toString().toStdString(), SpinAlignKeyword(f.intAt(*e.record))) << what;
+                    EXPECT_EQ(v.toString().toStdString(), SpinAlignKeyword(f.intAt(r))) << what;
                 else
-                    EXPECT_TRUE(v.isDouble() && v.toInt() == f.intAt(*e.record)) << what;
+                    EXPECT_TRUE(v.isDouble() && v.toInt() == f.intAt(r)) << what;
                 break;
-            case FieldType::Colour: EXPECT_EQ(v.toDouble(), double(f.colourAt(*e.record))) << what; break;
+            case FieldType::Colour: EXPECT_EQ(v.toDouble(), double(f.colourAt(r))) << what; break;
             case FieldType::Font:
-                EXPECT_EQ(v.toString().toStdU16String(), EncodeFont(f.fontAt(*e.record))) << what;
+                EXPECT_EQ(v.toString().toStdU16String(), EncodeFont(f.fontAt(r))) << what;
                 break;
             case FieldType::Rect: {
-                const SkinRect& rc = f.rectAt(*e.record);
+                const SkinRect& rc = f.rectAt(r);
                 EXPECT_EQ(v.toArray(), (QJsonArray{rc.left, rc.top, rc.right, rc.bottom})) << what;
                 break;
             }
@@ -227,7 +227,7 @@ TEST(QuilloSkinCli, DumpIsValidJsonWithEveryKeyOfEveryKind)
             case FieldType::Image:
             case FieldType::NumText:
                 EXPECT_TRUE(v.isString()) << what;
-                EXPECT_EQ(v.toString().toStdU16String(), f.textAt(*e.record)) << what;
+                EXPECT_EQ(v.toString().toStdU16String(), f.textAt(r)) << what;
                 break;
             }
         }

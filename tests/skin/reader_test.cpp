@@ -21,9 +21,9 @@ SkinModel Parse(std::u16string_view text)
 template <ControlKind K>
 const typename RecordOf<K>::type& Ctl(const SkinModel& m, std::size_t window, std::size_t control)
 {
-    const ControlEntry& e = m.windows().at(window)->controls.at(control);
-    EXPECT_EQ(e.kind, K);
-    return As<K>(*e.record);
+    const ControlRecord& r = *m.windows().at(window)->controls.at(control);
+    EXPECT_EQ(r.kind(), K);
+    return As<K>(r);
 }
 
 const std::u16string kMain[] = {u"[IDW_MAIN]", u"Type=window", u"IDs=IDW_MAIN", u""};
@@ -269,10 +269,10 @@ TEST(Reader, ControlsAttachByTheLastUnderscore)
     }));
     ASSERT_EQ(m.windows().size(), 3u);
     ASSERT_EQ(m.windows()[0]->controls.size(), 1u);
-    EXPECT_EQ(m.windows()[0]->controls[0].record->IDs, u"S1");
+    EXPECT_EQ(m.windows()[0]->controls[0]->IDs, u"S1");
     EXPECT_TRUE(m.windows()[1]->controls.empty());
     ASSERT_EQ(m.windows()[2]->controls.size(), 1u) << "S2 came before the window named \"\"";
-    EXPECT_EQ(m.windows()[2]->controls[0].record->IDs, u"S3");
+    EXPECT_EQ(m.windows()[2]->controls[0]->IDs, u"S3");
 }
 
 TEST(Reader, KeyCaseRules)
@@ -335,7 +335,7 @@ TEST(Reader, EveryKeyOfEveryKindIsRead)
         }
         const SkinModel m = Parse(text);
         ASSERT_EQ(m.windows().at(0)->controls.size(), 1u) << KeywordOf(kind);
-        const ControlRecord& got = *m.windows()[0]->controls[0].record;
+        const ControlRecord& got = *m.windows()[0]->controls[0];
         for (const FieldSpec& f : FieldsOf(kind)) {
             SCOPED_TRACE(std::string(KeywordOf(kind)) + "." + std::string(f.key));
             switch (f.type) {

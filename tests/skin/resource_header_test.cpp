@@ -39,10 +39,10 @@ TEST(ResourceHeader, OneLinePerDistinctNameInTreeAndTabOrder)
         r.back()->IDs = id;
     }
     SkinSnapshot snap = {
-        WindowSnapshot{&w1, {{ControlKind::Static, r[0].get(), {}}, {ControlKind::Static, r[1].get(), {}},
-                             {ControlKind::Static, r[2].get(), {}}}},
-        WindowSnapshot{&w2, {{ControlKind::Static, r[3].get(), {}}, {ControlKind::Static, r[4].get(), {}},
-                             {ControlKind::Static, r[5].get(), {}}}},
+        WindowSnapshot{&w1, {{r[0].get(), {}}, {r[1].get(), {}},
+                             {r[2].get(), {}}}},
+        WindowSnapshot{&w2, {{r[3].get(), {}}, {r[4].get(), {}},
+                             {r[5].get(), {}}}},
     };
     std::string expected = "//WARNING: DO NOT EDIT OR DELETE THIS HEADER FILE!\r\n\r\n#pragma once\r\n\r\n";
     int n = 1000;

@@ -36,7 +36,7 @@ void BuildModel(SkinModel& m)
                 if (filled)
                     skintest::FillRecord(kind, *r, seed++);
                 r->IDs = u"IDC_" + FromUtf8(KeywordOf(kind)) + FormatInt(filled);
-                added.controls.push_back(ControlEntry{kind, std::move(r)});
+                added.controls.push_back(std::move(r));
             }
         }
     }
@@ -83,11 +83,11 @@ TEST(RoundTrip, FlagsAndImagesComeBackInTheirWrittenForm)
     radio.BKCN = u"/art/checked.bmp";
     radio.UseToolTip = 0;
     radio.ToolTips = u"dropped: UseToolTip is off";
-    win.controls.push_back(ControlEntry{ControlKind::Radio, std::move(r)});
+    win.controls.push_back(std::move(r));
 
     SkinModel back;
     ParseSkinText(SkinFileText(SnapshotOf(original)), back);
-    const auto& got = As<ControlKind::Radio>(*back.windows().at(0)->controls.at(0).record);
+    const auto& got = As<ControlKind::Radio>(*back.windows().at(0)->controls.at(0));
     EXPECT_EQ(got.IsGroup, 1);
     EXPECT_EQ(got.MaskBmp, u"mask.bmp");
     EXPECT_EQ(got.BKCN, u"checked.bmp");

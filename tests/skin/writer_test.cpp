@@ -81,7 +81,7 @@ struct OneControl {
     SkinRect live{1, 2, 3, 4};
 
     explicit OneControl(ControlKind k) : record(CreateDefaultRecord(k)), kind(k) { window.IDs = u"IDW_MAIN"; }
-    SkinSnapshot Snapshot() const { return {WindowSnapshot{&window, {ControlSnapshot{kind, record.get(), live}}}}; }
+    SkinSnapshot Snapshot() const { return {WindowSnapshot{&window, {ControlSnapshot{record.get(), live}}}}; }
     std::u16string Text() const { return SkinFileText(Snapshot()); }
 };
 
@@ -297,7 +297,7 @@ TEST(Writer, SectionsAreNumberedByPosition)
     WindowSnapshot snap{&w, {}};
     for (int i = 0; i < 12; ++i) {
         records.push_back(CreateDefaultRecord(ControlKind::TreeList));
-        snap.controls.push_back({ControlKind::TreeList, records.back().get(), {}});
+        snap.controls.push_back({records.back().get(), {}});
     }
     std::vector<std::u16string> sections;
     for (const std::u16string& l : LinesOf(SkinFileText({snap})))
@@ -330,7 +330,7 @@ TEST(Writer, ControlsKeepAWindowWhoseNameReadsBackDifferently)
         const auto a = CreateDefaultRecord(ControlKind::Static);
         const auto b = CreateDefaultRecord(ControlKind::Edit);
         const SkinSnapshot snapshot{
-            WindowSnapshot{&w, {{ControlKind::Static, a.get(), {}}, {ControlKind::Edit, b.get(), {}}}}};
+            WindowSnapshot{&w, {{a.get(), {}}, {b.get(), {}}}}};
         SkinModel m;
         ParseSkinText(SkinFileText(snapshot), m);
         ASSERT_EQ(m.windows().size(), 1u) << ToUtf8(c.held);
@@ -356,7 +356,7 @@ TEST(Writer, EveryLineFitsWhatTheReaderTakes)
         EXPECT_LE(l.size() + 2, kMaxLineUnits);
     SkinModel m;
     ParseSkinText(text, m);
-    const auto& back = As<ControlKind::Static>(*m.windows().at(0)->controls.at(0).record);
+    const auto& back = As<ControlKind::Static>(*m.windows().at(0)->controls.at(0));
     EXPECT_EQ(back.Caption, std::u16string(257 - 8, u'c'));
     EXPECT_EQ(back.ToolTips, u"first");
     EXPECT_EQ(back.IsVisible, 1);
@@ -377,7 +377,7 @@ struct DiskSkin {
     }
     SkinSnapshot Snapshot() const
     {
-        return {WindowSnapshot{&window, {ControlSnapshot{ControlKind::Check, check.get(), {1, 1, 20, 20}}}}};
+        return {WindowSnapshot{&window, {ControlSnapshot{check.get(), {1, 1, 20, 20}}}}};
     }
 };
 

@@ -130,25 +130,25 @@ TEST(DemoSkin, ReadsAsTheShippedWindowAndSavesBackUnchanged)
     ASSERT_EQ(w.controls.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(w.controls[i].kind, expected[i].kind);
-        EXPECT_EQ(w.controls[i].record->IDs, expected[i].id);
-        EXPECT_EQ(w.controls[i].record->Rect, expected[i].rect);
+        EXPECT_EQ(w.controls[i]->kind(), expected[i].kind);
+        EXPECT_EQ(w.controls[i]->IDs, expected[i].id);
+        EXPECT_EQ(w.controls[i]->Rect, expected[i].rect);
     }
-    const auto& text = skin::As<ControlKind::Static>(*w.controls[0].record);
+    const auto& text = skin::As<ControlKind::Static>(*w.controls[0]);
     EXPECT_EQ(text.Caption, u"TODO: Place dialog controls here.");
     EXPECT_EQ(text.UseToolTip, 1);
     EXPECT_EQ(text.ToolTips, text.Caption);
-    const auto& min = skin::As<ControlKind::PushButton>(*w.controls[1].record);
+    const auto& min = skin::As<ControlKind::PushButton>(*w.controls[1]);
     EXPECT_EQ(min.UseToolTip, 1);
     EXPECT_EQ(min.ToolTips, u"Minimize");
-    const auto& max = skin::As<ControlKind::Check>(*w.controls[2].record);
+    const auto& max = skin::As<ControlKind::Check>(*w.controls[2]);
     EXPECT_EQ(max.BKCN, u"Restore_N.bmp");
     EXPECT_EQ(max.BKCH, u"Restore_H.bmp");
     EXPECT_EQ(max.BKCS, u"Restore_S.bmp");
     EXPECT_EQ(max.BKCD, u"");
-    const auto& close = skin::As<ControlKind::PushButton>(*w.controls[3].record);
+    const auto& close = skin::As<ControlKind::PushButton>(*w.controls[3]);
     EXPECT_EQ(close.ToolTips, u"Close");
-    const auto& title = skin::As<ControlKind::Static>(*w.controls[4].record);
+    const auto& title = skin::As<ControlKind::Static>(*w.controls[4]);
     EXPECT_EQ(title.IsDisabled, 1);
     EXPECT_EQ(title.Caption, u"Tavrisk Demo application");
     EXPECT_EQ(title.FontN.faceName(), u"Tahoma");

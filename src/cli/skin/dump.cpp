@@ -54,56 +54,52 @@ private:
     bool first_ = true;
 };
 
-void DumpControl(std::string& out, const skin::ControlEntry& e, int indent)
+// Every field of `fields` under its key, whatever its write condition.
+template <class Spec>
+void DumpFields(std::string& out, JsonObject& o, std::span<const Spec> fields, const typename Spec::Record& r)
 {
-    using skin::FieldType;
-    JsonObject o(out, indent);
-    o.Ascii("Type", skin::KeywordOf(e.kind));
-    const skin::ControlRecord& r = *e.record;
-    for (const skin::FieldSpec& f : skin::FieldsOf(e.kind)) {
-        switch (f.type) {
-        case FieldType::Flag:
-        case FieldType::Int:
-            switch (f.form) {
-            case skin::FieldForm::HorAlignKeyword: o.Ascii(f.key, skin::HorAlignKeyword(f.intAt(r))); break;
-            case skin::FieldForm::VerAlignKeyword: o.Ascii(f.key, skin::VerAlignKeyword(f.intAt(r))); break;
-            case skin::FieldForm::SpinAlignKeyword: o.Ascii(f.key, skin::SpinAlignKeyword(f.intAt(r))); break;
-            default: o.Int(f.key, f.intAt(r)); break;
-            }
-            break;
-        case FieldType::Colour: o.Int(f.key, f.colourAt(r)); break;
-        case FieldType::Font: o.Text(f.key, skin::EncodeFont(f.fontAt(r))); break;
-        case FieldType::Rect: {
-            const skin::SkinRect& rc = f.rectAt(r);
-            o.Key(f.key);
-            out += "[" + std::to_string(rc.left) + ", " + std::to_string(rc.top) + ", " + std::to_string(rc.right) +
-                   ", " + std::to_string(rc.bottom) + "]";
-            break;
-        }
-        case FieldType::Text:
-        case FieldType::Image:
-        case FieldType::NumText: o.Text(f.key, f.textAt(r)); break;
-        }
+    for (const Spec& f : fields) {
+        if (!f.isRead())
+            continue;  // an echo of another field
+        VisitField(f, r, skin::Overloaded{
+            [&](const int& v) {
+                const std::string_view keyword = skin::KeywordInForm(f.form, v);
+                if (keyword.empty())
+                    o.Int(f.key, v);
+                else
+                    o.Ascii(f.key, keyword);
+            },
+            [&](const skin::Colour& v) {
+                switch (f.form) {
+                case skin::FieldForm::Red: o.Int(f.key, skin::RedOf(v)); break;
+                case skin::FieldForm::Green: o.Int(f.key, skin::GreenOf(v)); break;
+                case skin::FieldForm::Blue: o.Int(f.key, skin::BlueOf(v)); break;
+                default: o.Int(f.key, v); break;
+                }
+            },
+            [&](const skin::LogFont& v) { o.Text(f.key, skin::EncodeFont(v)); },
+            [&](const skin::SkinRect& rc) {
+                o.Key(f.key);
+                out += "[" + std::to_string(rc.left) + ", " + std::to_string(rc.top) + ", " +
+                       std::to_string(rc.right) + ", " + std::to_string(rc.bottom) + "]";
+            },
+            [&](const skin::Text& v) { o.Text(f.key, v); },
+        });
     }
+}
+
+void DumpControl(std::string& out, const skin::ControlRecord& r, int indent)
+{
+    JsonObject o(out, indent);
+    o.Ascii("Type", skin::KeywordOf(r.kind()));
+    DumpFields(out, o, skin::FieldsOf(r.kind()), r);
     o.Close();
 }
 
 void DumpWindow(std::string& out, const skin::WindowRecord& w, int indent)
 {
     JsonObject o(out, indent);
-    o.Text("IDs", w.IDs);
-    o.Text("BkN", w.BkN);
-    o.Text("BkH", w.BkH);
-    o.Text("BkS", w.BkS);
-    o.Text("BkD", w.BkD);
-    o.Text("BkNo", w.BkNo);
-    o.Int("IsUseMaskColor", w.IsUseMaskColor);
-    o.Int("RValue", skin::RedOf(w.MaskColor));
-    o.Int("GValue", skin::GreenOf(w.MaskColor));
-    o.Int("BValue", skin::BlueOf(w.MaskColor));
-    o.Int("IsResizing", w.IsResizing);
-    o.Int("ResizingPtX", w.ResizingPtX);
-    o.Int("ResizingPtY", w.ResizingPtY);
+    DumpFields(out, o, skin::WindowFieldTable(), w);
     o.Key("controls");
     if (w.controls.empty()) {
         out += "[]";
@@ -111,7 +107,7 @@ void DumpWindow(std::string& out, const skin::WindowRecord& w, int indent)
         out += "[\n";
         for (std::size_t i = 0; i < w.controls.size(); ++i) {
             out.append(std::size_t(indent + 4), ' ');
-            DumpControl(out, w.controls[i], indent + 4);
+            DumpControl(out, *w.controls[i], indent + 4);
             out += i + 1 < w.controls.size() ? ",\n" : "\n";
         }
         out.append(std::size_t(indent + 2), ' ');

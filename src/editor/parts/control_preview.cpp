@@ -2,6 +2,7 @@
 
 #include "platform/font_color.h"
 #include "runtime/draw/skin_text.h"
+#include "skin/kinds.h"
 
 #include <QImage>
 #include <QPainter>
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 
 namespace editor {
 
@@ -17,28 +17,8 @@ using skin::ControlKind;
 
 QString KindLabelOf(ControlKind kind)
 {
-    switch (kind) {
-    case ControlKind::PushButton: return QStringLiteral("BTN");
-    case ControlKind::Check: return QStringLiteral("CHK");
-    case ControlKind::Radio: return QStringLiteral("RAD");
-    case ControlKind::Static: return QStringLiteral("STA");
-    case ControlKind::Edit: return QStringLiteral("EDT");
-    case ControlKind::ComboBox: return QStringLiteral("CMB");
-    case ControlKind::Spin: return QStringLiteral("SPN");
-    case ControlKind::Slider: return QStringLiteral("SLD");
-    case ControlKind::Progress: return QStringLiteral("PRG");
-    case ControlKind::HotKey: return QStringLiteral("HOT");
-    case ControlKind::IpAddress: return QStringLiteral("IPA");
-    case ControlKind::SliderEx: return QStringLiteral("SLDEX");
-    case ControlKind::ListCtrl: return QStringLiteral("LISTCTRL");
-    case ControlKind::TreeCtrl: return QStringLiteral("TREECTRL");
-    case ControlKind::ScrollBarEx: return QStringLiteral("SBEX");
-    case ControlKind::Thumbnail: return QStringLiteral("THM");
-    case ControlKind::TreeList: return QStringLiteral("TL");
-    case ControlKind::RichEdit: return QStringLiteral("RE");
-    case ControlKind::HtmlCtrl: return QStringLiteral("HTMLCTRL");
-    }
-    return {};
+    const std::string_view label = skin::DescriptorOf(kind).label;
+    return QString::fromLatin1(label.data(), qsizetype(label.size()));
 }
 
 int OffsetFromText(const skin::Text& text)
@@ -96,65 +76,33 @@ void DrawHandles(QPainter& p, int w, int h)
     }
 }
 
-// The fields a caption layout reads, gathered from whichever record type carries them.
-struct CaptionStyle {
-    const skin::LogFont* font = nullptr;
-    skin::Colour colour = 0;
-    bool wrap = false;
-    int horMode = 0, verMode = 0;
-    int horOffset = 0, verOffset = 0;
-};
-
-template <class R>
-CaptionStyle StyleOf(const R& r, bool wrap)
+// The caption laid out as the finished control lays it out: its font, colour, wrapping and
+// alignment come from the record's caption style fields.
+void DrawCaption(QPainter& p, const QRect& client, const skin::ControlRecord& record, const QString& text)
 {
-    return {&r.FontN, r.ColorN, wrap, r.HorAlignMode, r.VerAlignMode, OffsetFromText(r.HorAlig),
-            OffsetFromText(r.VerAlig)};
-}
-
-void DrawCaption(QPainter& p, const QRect& client, ControlKind kind, const skin::ControlRecord& record,
-                 const QString& text)
-{
-    std::optional<CaptionStyle> style;
-    draw::SkinTextKind layoutKind = draw::SkinTextKind::Button;
-    switch (kind) {
-    case ControlKind::PushButton:
-    case ControlKind::Check:
-    case ControlKind::Radio: {
-        const auto& r = static_cast<const skin::ButtonRecordBase&>(record);
-        style = StyleOf(r, r.IsMultiline != 0);
-        break;
+    const skin::KindDescriptor& kind = skin::DescriptorOf(record.kind());
+    if (!kind.caption.exists()) {
+        if (!text.isEmpty()) {
+            p.setPen(Qt::black);
+            p.drawText(client, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, text);
+        }
+        return;
     }
-    case ControlKind::Static: {
-        const auto& r = skin::As<ControlKind::Static>(record);
-        style = StyleOf(r, r.Nowrap == 0);
-        layoutKind = draw::SkinTextKind::Static;
-        break;
-    }
-    case ControlKind::Edit:
-        p.setFont(platform::FontFromLogFont(skin::As<ControlKind::Edit>(record).FontN));
-        break;
-    case ControlKind::ComboBox:
-        p.setFont(platform::FontFromLogFont(skin::As<ControlKind::ComboBox>(record).FontN));
-        break;
-    default:
-        break;
-    }
-    if (style) {
-        p.setFont(platform::FontFromLogFont(*style->font));
-        p.setPen(platform::ColorFromColour(style->colour));
-        draw::LayoutSkinText(&p, client, text, style->wrap, style->horMode, style->horOffset,
-                             style->verMode, style->verOffset, layoutKind);
-    } else if (!text.isEmpty()) {
-        p.setPen(Qt::black);
-        p.drawText(client, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, text);
-    }
+    const auto field = [&](std::string_view key) -> const skin::FieldSpec& { return *skin::FindField(kind.kind, key); };
+    const bool wrap = (field(kind.caption.wrapKey).intAt(record) != 0) == kind.caption.wrapWhenSet;
+    const draw::SkinTextKind layout =
+        kind.caption.layout == skin::CaptionLayout::Static ? draw::SkinTextKind::Static : draw::SkinTextKind::Button;
+    p.setFont(platform::FontFromLogFont(field("FontN").fontAt(record)));
+    p.setPen(platform::ColorFromColour(field("ColorN").colourAt(record)));
+    draw::LayoutSkinText(&p, client, text, wrap, field("HorAlignMode").intAt(record),
+                         OffsetFromText(field("HorAlig").textAt(record)), field("VerAlignMode").intAt(record),
+                         OffsetFromText(field("VerAlig").textAt(record)), layout);
 }
 
 }  // namespace
 
 void PaintControlPreview(QPainter& painter, const QImage* backBuffer, QPoint itemPos, QSize itemSize,
-                         ControlKind kind, const skin::ControlRecord& record, const QString& windowText,
+                         const skin::ControlRecord& record, const QString& windowText,
                          bool selected, bool kindLabel)
 {
     if (!backBuffer)
@@ -177,9 +125,9 @@ void PaintControlPreview(QPainter& painter, const QImage* backBuffer, QPoint ite
     if (kindLabel) {
         painter.setPen(Qt::black);
         painter.drawText(client, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
-                         KindLabelOf(kind));
+                         KindLabelOf(record.kind()));
     } else {
-        DrawCaption(painter, client, kind, record, windowText);
+        DrawCaption(painter, client, record, windowText);
     }
     painter.restore();
 }

@@ -28,7 +28,7 @@ int OffsetFromText(const skin::Text& text);
 // canvas's back buffer and `itemPos` the item's position in it; with no back buffer nothing
 // at all is drawn. The painter's font on entry counts as the default font.
 void PaintControlPreview(QPainter& painter, const QImage* backBuffer, QPoint itemPos, QSize itemSize,
-                         skin::ControlKind kind, const skin::ControlRecord& record,
+                         const skin::ControlRecord& record,
                          const QString& windowText, bool selected, bool kindLabel);
 
 }  // namespace editor

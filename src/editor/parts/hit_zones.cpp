@@ -1,5 +1,7 @@
 #include "editor/parts/hit_zones.h"
 
+#include "skin/kinds.h"
+
 #include <algorithm>
 
 namespace editor {
@@ -9,7 +11,7 @@ namespace {
 struct Band {
     int left, top, right, bottom;  // right and bottom excluded
     HitZone zone;
-    bool comboToo;  // a combo box can only be made wider or narrower
+    bool fixedHeightToo;  // an item of a fixed design height can only be made wider or narrower
 };
 
 QRect FromEdges(int l, int t, int r, int b) { return QRect(QPoint(l, t), QSize(r - l, b - t)); }
@@ -30,13 +32,14 @@ HitZone HitZoneAt(QPoint point, QSize size, skin::ControlKind kind)
         {0, h - 2, 2, h, HitZone::BottomLeft, false},
         {2, 2, w - 2, h - 2, HitZone::Client, true},
     };
+    const bool fixedHeight = skin::DescriptorOf(kind).designHeight != 0;
     const int x = point.x(), y = point.y();
     // Only a point on the item can press it; the corner bands of a tiny item reach beyond.
     if (x < 0 || y < 0 || x >= w || y >= h)
         return HitZone::None;
     for (const Band& b : bands) {
         if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) {
-            if (kind == skin::ControlKind::ComboBox && !b.comboToo)
+            if (fixedHeight && !b.fixedHeightToo)
                 return HitZone::None;
             return b.zone;
         }

@@ -1,5 +1,7 @@
 #include "editor/parts/tab_order_dlg.h"
 
+#include "skin/kinds.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -12,28 +14,8 @@ using skin::ControlKind;
 
 QString TypeTextOf(ControlKind kind)
 {
-    switch (kind) {
-    case ControlKind::PushButton: return QStringLiteral("Button--");
-    case ControlKind::Check: return QStringLiteral("CheckBox--");
-    case ControlKind::Radio: return QStringLiteral("Radio Button--");
-    case ControlKind::Static: return QStringLiteral("Static--");
-    case ControlKind::Edit: return QStringLiteral("Edit--");
-    case ControlKind::ComboBox: return QStringLiteral("Combo Box--");
-    case ControlKind::Spin: return QStringLiteral("Spin Button--");
-    case ControlKind::Slider: return QStringLiteral("Slider--");
-    case ControlKind::Progress: return QStringLiteral("Progress--");
-    case ControlKind::HotKey: return QStringLiteral("Hotkey--");
-    case ControlKind::IpAddress: return QStringLiteral("IPAddress--");
-    case ControlKind::SliderEx: return QStringLiteral("Extended Slider--");
-    case ControlKind::ListCtrl: return QStringLiteral("ListCtrl--");
-    case ControlKind::TreeCtrl: return QStringLiteral("TreeCtrl--");
-    case ControlKind::ScrollBarEx: return QStringLiteral("ScrollEx--");
-    case ControlKind::Thumbnail: return QStringLiteral("Thumbnail--");
-    case ControlKind::TreeList: return QStringLiteral("TreeList--");
-    case ControlKind::RichEdit: return QStringLiteral("RichEdit--");
-    case ControlKind::HtmlCtrl: return QStringLiteral("HtmlCtrl--");
-    }
-    return {};
+    const std::string_view text = skin::DescriptorOf(kind).tabOrderText;
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 }  // namespace editor
@@ -105,7 +87,7 @@ void CTabOrderDlg::SetRows(const std::vector<editor::TabOrderRow>& rows)
     list_->clear();
     for (int i = 0; i < int(rows.size()); ++i) {
         auto* item = new QTreeWidgetItem(
-            {rows[i].kind ? editor::TypeTextOf(*rows[i].kind) : QString(), rows[i].idName, QString::number(i)});
+            {editor::TypeTextOf(rows[i].kind), rows[i].idName, QString::number(i)});
         item->setData(0, kOldIndexRole, i);
         list_->insertTopLevelItem(i, item);
     }

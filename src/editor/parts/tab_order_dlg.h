@@ -7,7 +7,6 @@
 #include <QDialog>
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 class QPushButton;
@@ -19,7 +18,7 @@ namespace editor {
 QString TypeTextOf(skin::ControlKind kind);
 
 struct TabOrderRow {
-    std::optional<skin::ControlKind> kind;  // none: no type text
+    skin::ControlKind kind;
     QString idName;
 };
 

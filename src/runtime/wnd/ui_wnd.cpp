@@ -9,6 +9,7 @@
 #include "runtime/controls/skin_button.h"
 #include "runtime/draw/stretch.h"
 #include "skin/encodings.h"
+#include "skin/kinds.h"
 #include "skin/paths.h"
 
 #include <QCloseEvent>
@@ -46,9 +47,9 @@ void CUIWnd::AssignRecord(const skin::WindowRecord& record)
     record_.CopyFieldsFrom(record);
     record_.controls.clear();
     record_.controls.reserve(record.controls.size());
-    for (const skin::ControlEntry& entry : record.controls)
-        if (entry.record)
-            record_.controls.push_back({entry.kind, skin::CloneRecord(entry.kind, *entry.record)});
+    for (const auto& control : record.controls)
+        if (control)
+            record_.controls.push_back(skin::CloneRecord(*control));
     recordAssigned_ = true;
 }
 
@@ -120,21 +121,22 @@ void CUIWnd::CreateChildren(const Backgrounds& images)
                           images.disabled.get()};
     const QString folder = SkinFolder();
     children_.reserve(record_.controls.size());
-    for (const skin::ControlEntry& entry : record_.controls) {
-        QWidget* control = CreateSkinControl(entry.kind, *entry.record, this, all, folder);
+    for (const auto& record : record_.controls) {
+        const skin::ControlKind kind = record->kind();
+        QWidget* control = CreateSkinControl(kind, *record, this, all, folder);
         QRect designed = control->geometry();
-        if (entry.kind == skin::ControlKind::ComboBox) {
+        if (kind == skin::ControlKind::ComboBox) {
             // The combo's designed rectangle includes its dropped list.
-            const auto& combo = static_cast<const skin::ComboBoxRecord&>(*entry.record);
+            const auto& combo = skin::As<skin::ControlKind::ComboBox>(*record);
             designed = platform::RectFromSkinRect(combo.Rect).adjusted(0, 0, 0, platform::ClampCoordinate(skin::ParseInt(combo.DropListHeight)));
         }
         // A spin attached to the control before it may have narrowed it to make room: that
         // control is designed as it is now.
-        if (entry.kind == skin::ControlKind::Spin && !children_.empty() &&
+        if (kind == skin::ControlKind::Spin && !children_.empty() &&
             children_.back().kind != skin::ControlKind::ComboBox && children_.back().control)
             children_.back().designed = children_.back().control->geometry();
-        const std::string_view keyword = skin::KeywordOf(entry.kind);
-        children_.push_back({control, designed, entry.kind, std::string(keyword.substr(0, 31))});
+        const std::string_view keyword = skin::KeywordOf(kind);
+        children_.push_back({control, designed, kind, std::string(keyword.substr(0, 31))});
     }
 }
 
@@ -203,10 +205,12 @@ QRect CUIWnd::ChildRectFor(const ChildEntry& entry, QSize client, QSize designed
     const int px = point.x(), py = point.y();
     const QRect& d = entry.designed;
     int l = d.x(), t = d.y(), r = d.x() + d.width(), b = d.y() + d.height();
-    const bool combo = entry.kind == skin::ControlKind::ComboBox;
-    const int comboHeight = (combo && entry.control) ? entry.control->height() : 0;
-    if (combo)
-        b = t + comboHeight;
+    const skin::ResizeRule rule = skin::DescriptorOf(entry.kind).resize;
+    // A control of a fixed height keeps the height it has now.
+    const bool fixedHeight = rule == skin::ResizeRule::FixedHeight;
+    const int ownHeight = (fixedHeight && entry.control) ? entry.control->height() : 0;
+    if (fixedHeight)
+        b = t + ownHeight;
     // Strict comparisons: an edge exactly on the point neither moves nor stretches.
     if (l > px) {
         l += dw;
@@ -220,9 +224,9 @@ QRect CUIWnd::ChildRectFor(const ChildEntry& entry, QSize client, QSize designed
     } else if (b > py) {
         b += dh;
     }
-    if (combo)
-        b = t + comboHeight;  // a combo box never stretches vertically
-    if (entry.kind == skin::ControlKind::Spin || entry.kind == skin::ControlKind::IpAddress) {
+    if (fixedHeight)
+        b = t + ownHeight;  // never stretches vertically
+    if (rule == skin::ResizeRule::FixedSize) {
         r = l + d.width();
         b = t + d.height();
     }

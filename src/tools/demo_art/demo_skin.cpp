@@ -190,18 +190,13 @@ QImage DemoWindowImage(ArtState state, bool restoreGlyph)
 
 namespace {
 
-struct DemoControl {
-    skin::ControlKind kind;
-    std::unique_ptr<skin::ControlRecord> record;
-};
-
-std::vector<DemoControl> DemoControls()
+std::vector<std::unique_ptr<skin::ControlRecord>> DemoControls()
 {
     using skin::ControlKind;
-    std::vector<DemoControl> controls;
+    std::vector<std::unique_ptr<skin::ControlRecord>> controls;
     auto add = [&](ControlKind kind, std::u16string id, skin::SkinRect rect) -> skin::ControlRecord& {
-        controls.push_back({kind, skin::CreateDefaultRecord(kind)});
-        skin::ControlRecord& r = *controls.back().record;
+        controls.push_back(skin::CreateDefaultRecord(kind));
+        skin::ControlRecord& r = *controls.back();
         r.IDs = std::move(id);
         r.Rect = rect;
         return r;
@@ -257,8 +252,7 @@ skin::WindowRecord DemoWindow()
     w.IsResizing = 1;
     w.ResizingPtX = kDemoResizeX;
     w.ResizingPtY = kDemoResizeY;
-    for (DemoControl& c : DemoControls())
-        w.controls.push_back({c.kind, std::move(c.record)});
+    w.controls = DemoControls();
     return w;
 }
 

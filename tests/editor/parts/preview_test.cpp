@@ -53,7 +53,7 @@ struct Item {
         out.fill(kUntouched);
         QPainter p(&out);
         p.setFont(QApplication::font());
-        editor::PaintControlPreview(p, buffer, pos, size, kind, *record, text, selected, kindLabel);
+        editor::PaintControlPreview(p, buffer, pos, size, *record, text, selected, kindLabel);
         return out;
     }
 };

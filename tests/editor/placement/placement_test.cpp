@@ -35,7 +35,7 @@ QString IdShownIn(QDialog& d)
 TEST_F(PlacementTest, AClickWithThePushButtonToolCreatesA60By24ButtonThere)
 {
     OpenWindow();
-    frame->tool = "PUSHBUTTON";
+    frame->tool = skin::ControlKind::PushButton;
     Click(canvas, {10, 20});
 
     ASSERT_EQ(canvas->ItemCount(), 1);
@@ -65,7 +65,7 @@ TEST_F(PlacementTest, NothingIsCreatedWithTheArrowToolOrByAPressOnAControl)
     EXPECT_EQ(canvas->ItemCount(), 3);
     EXPECT_FALSE(doc->IsModified());
 
-    frame->tool = "STATIC";
+    frame->tool = skin::ControlKind::Static;
     Click(canvas->ItemAt(1), {30, 12});  // the client zone: selects it, creates nothing
     EXPECT_EQ(canvas->ItemCount(), 3);
     EXPECT_TRUE(canvas->ItemAt(1)->IsSelected());
@@ -75,10 +75,10 @@ TEST_F(PlacementTest, NothingIsCreatedWithTheArrowToolOrByAPressOnAControl)
 TEST_F(PlacementTest, NamesCountOnFromTheControlsOfTheSkinOpened)
 {
     OpenWindow(kButtons);
-    frame->tool = "PUSHBUTTON";
+    frame->tool = skin::ControlKind::PushButton;
     Click(canvas, {200, 150});
     EXPECT_EQ(canvas->ItemAt(3)->IdName(), "IDC_BTN_4");
-    frame->tool = "STATIC";
+    frame->tool = skin::ControlKind::Static;
     Click(canvas, {200, 10});
     EXPECT_EQ(canvas->ItemAt(4)->IdName(), "IDC_STA_1");
     EXPECT_EQ(canvas->ItemAt(4)->Kind(), "STATIC");

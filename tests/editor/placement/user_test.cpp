@@ -115,7 +115,7 @@ TEST_F(UserTest, PlacingAButtonWithTheToolAndEditingItWithMouseAndKeys)
 {
     EXPECT_FALSE(Modified());
     PressTool(1003);  // Push Button
-    ASSERT_EQ(frame->CurrentTool(), "PUSHBUTTON");
+    ASSERT_EQ(frame->CurrentTool(), skin::ControlKind::PushButton);
     QTest::mouseMove(canvas, QPoint(12, 22));
     EXPECT_EQ(canvas->cursor().shape(), Qt::CrossCursor);
 
@@ -127,7 +127,7 @@ TEST_F(UserTest, PlacingAButtonWithTheToolAndEditingItWithMouseAndKeys)
     EXPECT_TRUE(added->IsSelected());
     EXPECT_FALSE(Item(0)->IsSelected());
     EXPECT_EQ(frame->PositionText(), "{10, 20, 70, 44} 60*24");
-    EXPECT_EQ(frame->CurrentTool(), "ARROW");
+    EXPECT_EQ(frame->CurrentTool(), editor::kArrowTool);
     EXPECT_TRUE(frame->ToolButton(1002)->GetCheck());
     EXPECT_FALSE(frame->ToolButton(1003)->GetCheck());
     EXPECT_TRUE(Modified());
@@ -263,9 +263,10 @@ TEST_F(UserTest, EveryToolPlacesItsKindNamedByItsGeneratorAndEnterOpensItsOwnDia
     std::map<QString, QString> titles;  // kind -> title of the dialog Enter opened
     int placed = 0;
     for (const CMainFrame::ToolInfo& tool : CMainFrame::kTools) {
-        if (tool.id == 1002)
-            continue;
-        SCOPED_TRACE(tool.tool);
+        ASSERT_TRUE(tool.tool);
+        const std::string_view keyword = skin::KeywordOf(*tool.tool);
+        const QString kind = QString::fromLatin1(keyword.data(), qsizetype(keyword.size()));
+        SCOPED_TRACE(kind.toStdString());
         PressTool(tool.id);
         ASSERT_EQ(frame->CurrentTool(), tool.tool);
         // beside the background, where the canvas stretches over the view
@@ -274,17 +275,17 @@ TEST_F(UserTest, EveryToolPlacesItsKindNamedByItsGeneratorAndEnterOpensItsOwnDia
         ++placed;
         ASSERT_EQ(canvas->ItemCount(), 3 + placed);
         CControlItem* item = Item(2 + placed);
-        EXPECT_EQ(item->Kind(), tool.tool);
+        EXPECT_EQ(item->Kind(), kind);
         EXPECT_EQ(item->geometry(), QRect(at, QSize(60, 24)));
-        const QString prefix = prefixes.at(tool.tool);
+        const QString prefix = prefixes.at(kind);
         EXPECT_TRUE(item->IdName().startsWith(prefix)) << item->IdName().toStdString();
         bool numbered = false;
         item->IdName().mid(prefix.size()).toInt(&numbered);
         EXPECT_TRUE(numbered) << item->IdName().toStdString();
         EXPECT_EQ(item->ChildId(), CDesignCanvas::kFirstItemChildId + placed - 1);
-        EXPECT_EQ(frame->CurrentTool(), "ARROW");
+        EXPECT_EQ(frame->CurrentTool(), editor::kArrowTool);
 
-        prompts.dialogs.push_back([&, kind = QString(tool.tool)](QDialog& d) { titles[kind] = d.windowTitle(); });
+        prompts.dialogs.push_back([&, kind](QDialog& d) { titles[kind] = d.windowTitle(); });
         Key(Qt::Key_Return);
     }
     EXPECT_EQ(placed, 19);

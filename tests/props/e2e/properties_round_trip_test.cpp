@@ -137,7 +137,7 @@ TEST_F(PropertiesRoundTripTest, EveryKindsChangeSurvivesSaveAndReopen)
         ASSERT_NE(field, nullptr) << c.key;
 
         // The tool places it: a click on an empty spot of the canvas.
-        frame->tool = keyword;
+        frame->tool = c.kind;
         const int before = canvas->ItemCount();
         Click(canvas, QPoint(10 + int(i % 4) * 150, 10 + int(i / 4) * 70));
         ASSERT_EQ(canvas->ItemCount(), before + 1);
@@ -182,8 +182,7 @@ TEST_F(PropertiesRoundTripTest, EveryKindsChangeSurvivesSaveAndReopen)
     ASSERT_EQ(canvas->ItemCount(), int(changes.size()));
     for (int i = 0; i < canvas->ItemCount(); ++i) {
         CControlItem* item = canvas->ItemAt(i);
-        ASSERT_TRUE(item->KindValue());
-        const ControlKind kind = *item->KindValue();
+        const ControlKind kind = item->KindValue();
         SCOPED_TRACE(item->IdName().toStdString());
         ASSERT_EQ(item->IdName(), NewIdOf(kind));
         const Change* c = nullptr;

@@ -162,9 +162,9 @@ TEST_F(ButtonTest, TextIsCentredByDefaultAndRightWithItsOffset)
         push.Caption = u"Hello";
         push.ColorN = skin::MakeColour(255, 255, 255);
     }
-    auto& right0 = static_cast<skin::PushButtonRecord&>(*record.controls[1].record);
+    auto& right0 = static_cast<skin::PushButtonRecord&>(*record.controls[1]);
     right0.HorAlignMode = skin::HorAlign_RIGHT;
-    auto& right5 = static_cast<skin::PushButtonRecord&>(*record.controls[2].record);
+    auto& right5 = static_cast<skin::PushButtonRecord&>(*record.controls[2]);
     right5.HorAlignMode = skin::HorAlign_RIGHT;
     right5.HorAlig = u"5";
     Open(record);

@@ -50,7 +50,7 @@ TEST_F(PlaceholderTest, KindsWithoutASkinControlShowTheArtworkUnderThem)
     for (ControlKind kind : kinds) {
         auto record2 = skin::CreateDefaultRecord(kind);
         record2->Rect = {10 + 20 * i, 10 + 10 * i, 30 + 20 * i, 20 + 10 * i};
-        record.controls.push_back({kind, std::move(record2)});
+        record.controls.push_back(std::move(record2));
         ++i;
     }
     Open(record);

@@ -75,7 +75,7 @@ typename skin::RecordOf<K>::type& AddControl(skin::WindowRecord& window, skin::S
     record->IDs = name;
     record->Rect = rect;
     auto& typed = skin::As<K>(*record);
-    window.controls.push_back({K, std::move(record)});
+    window.controls.push_back(std::move(record));
     return typed;
 }
 
