@@ -2,6 +2,7 @@
 
 #include "skin/encodings.h"
 #include "skin/fields.h"
+#include "skin/kinds.h"
 #include "skin/paths.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ void ControlImageKeys(const ControlSnapshot& control, std::vector<ImageKey>& out
         return lists;
     }();
     out.clear();
-    for (const FieldSpec* f : perKind[std::size_t(control.kind)])
+    for (const FieldSpec* f : perKind[IndexOf(control.record->kind())])
         if (!f->writeIf || f->writeIf(*control.record))
             out.push_back({f->key, &f->textAt(*control.record)});
 }
@@ -541,10 +542,11 @@ private:
             return;
         }
         if (base.file) {
-            // The design item of a combo box is 24 pixels high; what its Rect holds below that
-            // is the drop-down list, which may hang out of the window.
-            const std::int64_t bottom = control.kind == ControlKind::ComboBox
-                                            ? std::min<std::int64_t>(r.bottom, std::int64_t(r.top) + 24)
+            // A design item of a fixed height (the combo box's) is that high; what its Rect holds
+            // below is the drop-down list, which may hang out of the window.
+            const int designHeight = DescriptorOf(control.record->kind()).designHeight;
+            const std::int64_t bottom = designHeight != 0
+                                            ? std::min<std::int64_t>(r.bottom, std::int64_t(r.top) + designHeight)
                                             : r.bottom;
             const bool inside = r.left >= 0 && r.top >= 0 && r.right <= base.width && bottom <= base.height;
             const bool apart = r.right <= 0 || r.left >= base.width || bottom <= 0 || r.top >= base.height;
@@ -568,8 +570,10 @@ private:
                 continue;
             // A font the record does not use (FontH while IsHSameNFont is on) is not written again.
             const ControlSnapshot& c = skin_[u.window].controls[u.control];
-            const FieldSpec* f = FindField(c.kind, u.key);
-            if (!c.record || (f && f->writeIf && !f->writeIf(*c.record)))
+            if (!c.record)
+                continue;
+            const FieldSpec* f = FindField(c.record->kind(), u.key);
+            if (f && f->writeIf && !f->writeIf(*c.record))
                 continue;
             Add("W207", u.window, u.control, u.key,
                 U16(u.key) + u" " + Quoted(u.text) + u" does not decode; the default font is used");

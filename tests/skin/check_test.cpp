@@ -353,7 +353,7 @@ TEST(SkinCheck, FullPathsIntoTheSkinFolderAreTheSkinsOwn)
     SkinModel model;
     WriteSkin(dir / "skin.ui", {kWindow, "[IDW_MAIN_0]\nType=PROGRESS\nIDs=IDC_PRG_1\nRect=1,1,50,10"});
     ASSERT_EQ(ReadSkinFileInto(dir / "skin.ui", model), 0);
-    auto& progress = As<ControlKind::Progress>(*model.windows()[0]->controls[0].record);
+    auto& progress = As<ControlKind::Progress>(*model.windows()[0]->controls[0]);
     progress.Thumb = FromFsPath(dir / "Thumb.bmp");
     RecordingReader reader;
     const std::vector<Finding> findings = CheckSkin(SnapshotOf(model), FromFsPath(dir.path()) + u"/", reader);

@@ -41,7 +41,7 @@ std::string GeneratedSkin(int seed)
             std::unique_ptr<ControlRecord> r = CreateDefaultRecord(kind);
             skintest::FillRecord(kind, *r, n);
             r->IDs = u"IDC_" + FormatInt(n);
-            added.controls.push_back(ControlEntry{kind, std::move(r)});
+            added.controls.push_back(std::move(r));
         }
     }
     return SkinFileBytes(SnapshotOf(model));

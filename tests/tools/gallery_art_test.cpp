@@ -81,11 +81,11 @@ TEST(GallerySkin, ReadsAsOneResizableMaskedWindowAndSavesBackUnchanged)
 
     // Every control lies inside the window and the header numbers it.
     const QByteArray header = ReadFile(kGalleryDir + "Resource.h");
-    for (const skin::ControlEntry& e : w.controls) {
-        const skin::SkinRect& r = e.record->Rect;
+    for (const auto& record : w.controls) {
+        const skin::SkinRect& r = record->Rect;
         EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= demoart::kGalleryWidth &&
                     r.bottom <= demoart::kGalleryHeight && r.left < r.right && r.top < r.bottom);
-        const std::string id(e.record->IDs.begin(), e.record->IDs.end());
+        const std::string id(record->IDs.begin(), record->IDs.end());
         EXPECT_TRUE(header.contains(QByteArray("#define ") + id.c_str() + ' ')) << id;
     }
 

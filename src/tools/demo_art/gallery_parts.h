@@ -24,16 +24,17 @@ public:
     template <skin::ControlKind K>
     typename skin::RecordOf<K>::type& add(std::u16string id, const QRect& rect)
     {
-        entries_.push_back({K, skin::CreateDefaultRecord(K)});
-        auto& record = skin::As<K>(*entries_.back().record);
+        auto made = skin::MakeRecord<K>();
+        auto& record = *made;
+        entries_.push_back(std::move(made));
         record.IDs = std::move(id);
         record.Rect = SkinRectOf(rect);
         return record;
     }
-    std::vector<skin::ControlEntry>& entries() { return entries_; }
+    std::vector<std::unique_ptr<skin::ControlRecord>>& entries() { return entries_; }
 
 private:
-    std::vector<skin::ControlEntry> entries_;
+    std::vector<std::unique_ptr<skin::ControlRecord>> entries_;
 };
 
 // The colours of a place's panel in each state; a kind's artwork may draw with them.

@@ -34,8 +34,8 @@ namespace {
 skin::SkinSnapshot SnapshotOf(const skin::WindowRecord& w)
 {
     skin::WindowSnapshot window{&w, {}};
-    for (const skin::ControlEntry& e : w.controls)
-        window.controls.push_back({e.kind, e.record.get(), e.record->Rect});
+    for (const auto& record : w.controls)
+        window.controls.push_back({record.get(), record->Rect});
     return {window};
 }
 }  // namespace
