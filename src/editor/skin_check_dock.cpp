@@ -44,15 +44,15 @@ std::vector<skin::UnreadValue> UnreadStillHeld(const CQuilloDoc& doc, const skin
         return out;
     for (skin::UnreadValue& u : unread) {
         const skin::WindowRecord& fileWindow = *file.windows()[u.window];
-        const skin::ControlEntry& fileControl = fileWindow.controls[u.control];
+        const skin::ControlRecord& fileControl = *fileWindow.controls[u.control];
         const auto window = std::find_if(held.begin(), held.end(), [&](const skin::WindowSnapshot& w) {
             return w.window && w.window->IDs == fileWindow.IDs;
         });
         if (window == held.end() || u.control >= window->controls.size())
             continue;
         const skin::ControlSnapshot& control = window->controls[u.control];
-        const skin::FieldSpec* field = skin::FindField(control.kind, u.key);
-        if (control.kind != fileControl.kind || control.record->IDs != fileControl.record->IDs || !field ||
+        const skin::FieldSpec* field = skin::FindField(control.record->kind(), u.key);
+        if (control.record->kind() != fileControl.kind() || control.record->IDs != fileControl.IDs || !field ||
             field->type != skin::FieldType::Font || !field->fontAt(*control.record).isZero())
             continue;
         u.window = std::size_t(window - held.begin());
