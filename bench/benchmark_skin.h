@@ -55,7 +55,7 @@ inline void Generate(int windows, skin::SkinModel& model)
                 else if (f.key == "IsHSameNFont" || f.key == "UseToolTip" || f.key == "IsSpecifyImages")
                     f.intAt(*r) = n % 2;
             }
-            added.controls.push_back(ControlEntry{kind, std::move(r)});
+            added.controls.push_back(std::move(r));
         }
     }
 }
