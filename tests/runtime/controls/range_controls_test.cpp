@@ -335,7 +335,7 @@ TEST_F(RangeTest, ControlsAcrossTheResizingPointStretchTheirBackgroundWithTheWin
             control->Rect = rect;
             if (kind == ControlKind::Progress)
                 skin::As<ControlKind::Progress>(*control).IsShowText = 0;
-            record.controls.push_back({kind, std::move(control)});
+            record.controls.push_back(std::move(control));
         };
         addAt({100, 20, 220, 44});   // across x = 150
         addAt({10, 150, 90, 174});   // clear of both
@@ -644,7 +644,7 @@ TEST_F(RangeTest, EmptyOrInvertedRectanglesGiveUsableControls)
             auto control = skin::CreateDefaultRecord(kind);
             control->IDs = u"IDC_X";
             control->Rect = rect;
-            record.controls.push_back({kind, std::move(control)});
+            record.controls.push_back(std::move(control));
         }
         Open(record);
         ASSERT_EQ(host->GetLastCreateError(), 0);

@@ -30,9 +30,9 @@ protected:
 
     QRect RectOf(std::u16string_view id) const
     {
-        for (const skin::ControlEntry& e : gallery->controls)
-            if (e.record->IDs == id)
-                return platform::RectFromSkinRect(e.record->Rect);
+        for (const auto& record : gallery->controls)
+            if (record->IDs == id)
+                return platform::RectFromSkinRect(record->Rect);
         ADD_FAILURE() << "no control " << std::string(id.begin(), id.end());
         return {};
     }
