@@ -110,8 +110,10 @@ CMainFrame::CMainFrame(CQuilloDoc* doc, platform::RecentFileList* recent, QWidge
     setObjectName(QStringLiteral("CMainFrame"));
     setAcceptDrops(true);
     resize(1024, 720);
-    if (doc_)
+    if (doc_) {
         doc_->SetFrame(this);
+        doc_->SetPropertyDialogs(&propertyDialogs_);
+    }
 
     CreateClient();
     CreateMenus();
@@ -145,6 +147,8 @@ CMainFrame::~CMainFrame()
         disconnect(doc_, nullptr, this, nullptr);
     if (doc_ && doc_->Frame() == this)
         doc_->SetFrame(nullptr);
+    if (doc_ && doc_->PropertyDialogs() == &propertyDialogs_)
+        doc_->SetPropertyDialogs(nullptr);
 }
 
 // --- building ---------------------------------------------------------------------------------

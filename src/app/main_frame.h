@@ -4,6 +4,7 @@
 // web page pane on the left, the watch view on the right. It holds the current tool and the
 // editor background colour, and handles the commands no view owns.
 
+#include "app/property_dialogs.h"
 #include "editor/editor_frame.h"
 
 #include <QList>
@@ -142,6 +143,7 @@ private:
 
     CQuilloDoc* doc_;
     platform::RecentFileList* recent_;
+    CPropertyDialogs propertyDialogs_;
     editor::Tool currentTool_ = editor::kArrowTool;
     skin::Colour backColor_ = skin::MakeColour(247, 247, 247);
 

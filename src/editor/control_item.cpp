@@ -5,7 +5,7 @@
 #include "editor/parts/control_preview.h"
 #include "editor/quillo_doc.h"
 #include "platform/font_color.h"
-#include "props/control_props.h"
+#include "editor/property_dialogs.h"
 #include "skin/kinds.h"
 #include "skin/names.h"
 #include "skin/paths.h"
@@ -75,14 +75,15 @@ skin::SkinRect CControlItem::ItemRect() const
 
 bool CControlItem::OpenProperties()
 {
+    CQuilloDoc* doc = canvas_ ? canvas_->Document() : nullptr;
+    editor::PropertyDialogs* dialogs = doc ? doc->PropertyDialogs() : nullptr;
     QWidget* parent = canvas_ && canvas_->Frame() ? canvas_->Frame()->FrameWidget() : window();
-    if (!props::RunControlProperties(parent, *record_, platform::ToQString(skin::SkinFilePath())))
+    if (!dialogs || !dialogs->EditControl(parent, *record_, platform::ToQString(skin::SkinFilePath())))
         return false;
     idName_ = platform::ToQString(record_->IDs);
     if (const skin::Text* caption = skin::CaptionOf(*record_))
         setWindowTitle(platform::ToQString(*caption));
-    if (CQuilloDoc* doc = canvas_ ? canvas_->Document() : nullptr)
-        doc->SetModifiedFlag(true);
+    doc->SetModifiedFlag(true);
     update();
     return true;
 }

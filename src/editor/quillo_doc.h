@@ -17,7 +17,7 @@ class CDesignCanvas;
 class CWndTreeView;
 class CWndWatchView;
 class QTreeWidgetItem;
-namespace editor { class EditorFrame; }
+namespace editor { class EditorFrame; class PropertyDialogs; }
 namespace platform { class RecentFileList; }
 
 class CQuilloDoc : public QObject {
@@ -41,10 +41,13 @@ public:
     void SetTreeView(CWndTreeView* tree);
     void SetWatchView(CWndWatchView* watch);
     void SetFrame(editor::EditorFrame* frame) { frame_ = frame; }
+    // The property dialogs the views open; with none wired, Properties does nothing.
+    void SetPropertyDialogs(editor::PropertyDialogs* dialogs) { propertyDialogs_ = dialogs; }
     void SetRecentFiles(platform::RecentFileList* recent) { recent_ = recent; }
     CWndTreeView* TreeView() const;
     CWndWatchView* WatchView() const;
     editor::EditorFrame* Frame() const { return frame_; }
+    editor::PropertyDialogs* PropertyDialogs() const { return propertyDialogs_; }
     platform::RecentFileList* RecentFiles() const { return recent_; }
 
     // --- path, title, modified flag ---
@@ -139,6 +142,7 @@ private:
     QPointer<CWndTreeView> tree_;
     QPointer<CWndWatchView> watch_;
     editor::EditorFrame* frame_ = nullptr;
+    editor::PropertyDialogs* propertyDialogs_ = nullptr;
     platform::RecentFileList* recent_ = nullptr;
     QString path_;
     QString title_;

@@ -2,13 +2,13 @@
 
 #include "editor/design_canvas.h"
 #include "editor/editor_frame.h"
+#include "editor/property_dialogs.h"
 #include "editor/quillo_doc.h"
 #include "editor/tab_order.h"
 #include "editor/watch_view.h"
 #include "platform/font_color.h"
 #include "platform/prompts.h"
 #include "platform/shell.h"
-#include "props/control_props.h"
 #include "runtime/wnd/test_command.h"
 #include "runtime/wnd/test_wnd.h"
 #include "skin/names.h"
@@ -255,15 +255,16 @@ void CWndTreeView::OnProperties()
 {
     QTreeWidgetItem* item = SelectedItem();
     CDesignCanvas* canvas = CanvasOf(item);
-    if (!canvas || !doc_)
+    editor::PropertyDialogs* dialogs = doc_ ? doc_->PropertyDialogs() : nullptr;
+    if (!canvas || !dialogs)
         return;
     canvas->Record().IDs = platform::ToU16(item->text(0));
     QStringList others;
     for (QTreeWidgetItem* other : WindowItems())
         if (other != item)
             others << other->text(0);
-    if (!props::RunWindowProperties(doc_->DialogParent(), canvas->Record(), others,
-                                    platform::ToQString(skin::SkinFilePath())))
+    if (!dialogs->EditWindow(doc_->DialogParent(), canvas->Record(), others,
+                             platform::ToQString(skin::SkinFilePath())))
         return;
     // The dialog may have renamed the window and changed its background.
     const QString name = platform::ToQString(canvas->Record().IDs);

@@ -103,6 +103,8 @@ void ShellTest::SetUp()
     frame->resize(800, 600);
     doc = std::make_unique<CQuilloDoc>();
     doc->SetFrame(frame.get());
+    // The real dialogs, wired as the main frame wires them; prompts script them.
+    doc->SetPropertyDialogs(&propertyDialogs);
     doc->SetRecentFiles(recent.get());
     auto* layout = new QHBoxLayout(frame.get());
     tree = new CWndTreeView(doc.get(), frame.get());
@@ -117,6 +119,7 @@ void ShellTest::SetUp()
 void ShellTest::TearDown()
 {
     doc->SetFrame(nullptr);  // as the main frame does when it goes
+    doc->SetPropertyDialogs(nullptr);
     frame.reset();
     doc.reset();
     recent.reset();

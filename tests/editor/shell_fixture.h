@@ -2,6 +2,7 @@
 // A document with its tree and watch view in a plain window, a stand-in frame, a scratch folder
 // as the program folder, and scripted prompts and shell.
 
+#include "app/property_dialogs.h"
 #include "editor/control_item.h"
 #include "editor/design_canvas.h"
 #include "editor/editor_frame.h"
@@ -78,6 +79,7 @@ protected:
     std::unique_ptr<platform::ScriptedPrompts> prompts;
     std::unique_ptr<platform::ScriptedShell> shell;
     std::unique_ptr<platform::RecentFileList> recent;
+    CPropertyDialogs propertyDialogs;
     std::unique_ptr<FakeFrame> frame;
     std::unique_ptr<CQuilloDoc> doc;
     CWndTreeView* tree = nullptr;
