@@ -41,7 +41,8 @@ QRect ThumbnailRect(const QRect& slot) { return slot; }
 constexpr int kSliderThumbW = 11, kSliderThumbH = 21;
 constexpr int kScrollThumbW = 9;
 constexpr int kArrow = 15;
-constexpr int kCellW = 56, kCellH = 40, kItemW = 54, kItemH = 38;
+// Items smaller than their cells leave gaps between them where a rubber band can start.
+constexpr int kItemW = 50, kItemH = 34;
 
 // ---- extended slider ----
 
@@ -149,7 +150,7 @@ QImage ItemBackground(ArtState state)
     }
     Pixels p(kItemW, kItemH, fill);
     p.frame(QRect(0, 0, kItemW, kItemH), border);
-    const QRect box(3, 3, kItemW - 6, 16);
+    const QRect box(3, 3, kItemW - 6, 13);
     p.fill(box, picture);
     p.frame(box, Mix(picture, border, 50, 100));
     // A small hill and sun in the picture box, so that the item reads as a thumbnail.
@@ -214,19 +215,19 @@ void ThumbnailControls(ControlList& out, const QRect& slot)
 {
     auto& r = out.add<ControlKind::Thumbnail>(u"IDC_THUMBNAIL", ThumbnailRect(slot));
     r.IsTabStop = 1;
-    r.TotalWidth = u"56";
+    r.TotalWidth = u"56";  // two columns beside the scroll bar, two rows to a page
     r.TotalHeight = u"40";
     r.ThmBkN = u"ThumbItem_N.bmp";
     r.ThmBkH = u"ThumbItem_H.bmp";
     r.ThmBkS = u"ThumbItem_S.bmp";
     for (auto* f : {&r.ThmRectLeftN, &r.ThmRectLeftH}) *f = u"4";
     for (auto* f : {&r.ThmRectTopN, &r.ThmRectTopH}) *f = u"4";
-    for (auto* f : {&r.ThmRectRightN, &r.ThmRectRightH}) *f = u"50";
-    for (auto* f : {&r.ThmRectBottomN, &r.ThmRectBottomH}) *f = u"18";
+    for (auto* f : {&r.ThmRectRightN, &r.ThmRectRightH}) *f = u"46";
+    for (auto* f : {&r.ThmRectBottomN, &r.ThmRectBottomH}) *f = u"16";
     for (auto* f : {&r.LblRectLeftN, &r.LblRectLeftH}) *f = u"1";
-    for (auto* f : {&r.LblRectTopN, &r.LblRectTopH}) *f = u"20";
-    for (auto* f : {&r.LblRectRightN, &r.LblRectRightH}) *f = u"53";
-    for (auto* f : {&r.LblRectBottomN, &r.LblRectBottomH}) *f = u"37";
+    for (auto* f : {&r.LblRectTopN, &r.LblRectTopH}) *f = u"17";
+    for (auto* f : {&r.LblRectRightN, &r.LblRectRightH}) *f = u"49";
+    for (auto* f : {&r.LblRectBottomN, &r.LblRectBottomH}) *f = u"33";
 }
 
 void ThumbnailImages(FileSet& out)
