@@ -756,37 +756,29 @@ void CSkinThumbnailView::DrawItem(DrawItemRecord& record)
     const QPoint at = r.topLeft();
     const QSize nSize = layout_.normalBk, hSize = layout_.highlightBk;
     const QSize cell = layout_.cell;
-    QRect thumb, label;
-    if (selected) {
-        if (!itemBk_[2].isNull()) {
-            p.drawImage(at, itemBk_[2], QRect(QPoint(0, 0), nSize));
-        } else {
-            p.fillRect(r, QColor(10, 36, 106));
-            p.fillRect(r.adjusted(2, 2, -2, -2), QColor(255, 255, 255));
-        }
-        thumb = Offset(thumbRect_[0], at);
-        label = Offset(labelRect_[0], at);
-    } else if (hot) {
-        const QPoint h(at.x() + (cell.width() - hSize.width()) / 2 - (cell.width() - nSize.width()) / 2,
-                       at.y() + (cell.height() - hSize.height()) / 2 - (cell.height() - nSize.height()) / 2);
-        if (!itemBk_[1].isNull()) {
-            p.drawImage(h, itemBk_[1], QRect(QPoint(0, 0), hSize));
-        } else {
-            p.fillRect(r, QColor(0, 0, 100));
-            p.fillRect(r.adjusted(1, 1, -1, -1), QColor(255, 255, 255));
-        }
-        thumb = Offset(thumbRect_[1], h);
-        label = Offset(labelRect_[1], h);
+    // Each state: its bitmap where it goes, or a frame filled in around a white inside.
+    struct Look {
+        int bitmap;       // N 0, H 1, S 2
+        QPoint at;        // where the bitmap and the state's rectangles go
+        QSize size;
+        QColor frame;
+        int inset;
+        int rects;        // 0 the N rectangles, 1 the H ones
+    };
+    const QPoint h(at.x() + (cell.width() - hSize.width()) / 2 - (cell.width() - nSize.width()) / 2,
+                   at.y() + (cell.height() - hSize.height()) / 2 - (cell.height() - nSize.height()) / 2);
+    const Look look = selected ? Look{2, at, nSize, QColor(10, 36, 106), 2, 0}
+                      : hot    ? Look{1, h, hSize, QColor(0, 0, 100), 1, 1}
+                               : Look{0, at, nSize, QColor(212, 208, 200), 1, 0};
+    const QImage& bitmap = itemBk_[look.bitmap];
+    if (!bitmap.isNull()) {
+        p.drawImage(look.at, bitmap, QRect(QPoint(0, 0), look.size));
     } else {
-        if (!itemBk_[0].isNull()) {
-            p.drawImage(at, itemBk_[0], QRect(QPoint(0, 0), nSize));
-        } else {
-            p.fillRect(r, QColor(212, 208, 200));
-            p.fillRect(r.adjusted(1, 1, -1, -1), QColor(255, 255, 255));
-        }
-        thumb = Offset(thumbRect_[0], at);
-        label = Offset(labelRect_[0], at);
+        p.fillRect(r, look.frame);
+        p.fillRect(r.adjusted(look.inset, look.inset, -look.inset, -look.inset), QColor(255, 255, 255));
     }
+    const QRect thumb = Offset(thumbRect_[look.rects], look.at);
+    const QRect label = Offset(labelRect_[look.rects], look.at);
     if (!item.bitmap.isNull() && !thumb.isEmpty())
         p.drawImage(thumb, item.bitmap);
     if (!label.isEmpty()) {

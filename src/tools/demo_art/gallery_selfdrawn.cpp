@@ -44,6 +44,21 @@ constexpr int kArrow = 15;
 // Items smaller than their cells leave gaps between them where a rubber band can start.
 constexpr int kItemW = 50, kItemH = 34;
 
+// A rounded w x h shape on transparency, its edge in `border`, inside `fill(x, y)`.
+template <class Fill> QImage RoundedShape(int w, int h, QRgb border, Fill fill)
+{
+    Pixels p(w, h, kClear, QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!InsideRounded(x, y, w, h, 3))
+                continue;
+            const bool edge = !InsideRounded(x - 1, y, w, h, 3) || !InsideRounded(x + 1, y, w, h, 3) ||
+                              !InsideRounded(x, y - 1, w, h, 3) || !InsideRounded(x, y + 1, w, h, 3);
+            p.set(x, y, edge ? border : fill(x, y));
+        }
+    return p.image();
+}
+
 // ---- extended slider ----
 
 // The channel on every window image: the normal image has an empty groove, the highlight one
@@ -68,23 +83,17 @@ void SliderExChannel(Pixels& p, const QRect& area, ArtState state)
     p.frame(groove, grey ? qRgb(150, 150, 150) : qRgb(14, 84, 106));
 }
 
-// A rounded thumb, transparent outside its corners (the horizontal slider draws with alpha).
+// A rounded thumb, transparent outside its corners (the horizontal slider draws with alpha),
+// three grip lines across it.
 QImage SliderExThumb(ArtState state)
 {
     const Look look = LookOf(state);
     const int w = kSliderThumbW, h = kSliderThumbH;
-    Pixels p(w, h, kClear, QImage::Format_ARGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            if (!InsideRounded(x, y, w, h, 3))
-                continue;
-            const bool edge = !InsideRounded(x - 1, y, w, h, 3) || !InsideRounded(x + 1, y, w, h, 3) ||
-                              !InsideRounded(x, y - 1, w, h, 3) || !InsideRounded(x, y + 1, w, h, 3);
-            p.set(x, y, edge ? look.border : Mix(look.top, look.bottom, x, w - 1));
-        }
+    QImage thumb = RoundedShape(w, h, look.border, [&](int x, int) { return Mix(look.top, look.bottom, x, w - 1); });
     for (int i = -2; i <= 2; i += 2)
-        p.hline(3, w - 4, h / 2 + i, look.border);
-    return p.image();
+        for (int x = 3; x <= w - 4; ++x)
+            thumb.setPixel(x, h / 2 + i, look.border);
+    return thumb;
 }
 
 // ---- extended scroll bar ----
@@ -124,17 +133,7 @@ QImage ScrollBarBackground(int w, int h, ArtState state)
 QImage ScrollBarThumb(int h, ArtState state)
 {
     const Look look = LookOf(state);
-    const int w = kScrollThumbW;
-    Pixels p(w, h, kClear, QImage::Format_ARGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            if (!InsideRounded(x, y, w, h, 3))
-                continue;
-            const bool edge = !InsideRounded(x - 1, y, w, h, 3) || !InsideRounded(x + 1, y, w, h, 3) ||
-                              !InsideRounded(x, y - 1, w, h, 3) || !InsideRounded(x, y + 1, w, h, 3);
-            p.set(x, y, edge ? look.border : Mix(look.top, look.bottom, y, h - 1));
-        }
-    return p.image();
+    return RoundedShape(kScrollThumbW, h, look.border, [&](int, int y) { return Mix(look.top, look.bottom, y, h - 1); });
 }
 
 // ---- thumbnail view ----
