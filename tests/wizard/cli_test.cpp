@@ -14,18 +14,7 @@ constexpr const char* kType = "MFC AppWizard (exe - Tavrisk)";
 
 CliRun AppWiz(const std::vector<std::string>& args, const ScratchFolder& scratch)
 {
-    CliRun run = RunProgram(QUILLO_APPWIZ_EXE, args, scratch, "env -u QT_QPA_PLATFORM -u DISPLAY ");
-    // Qt's own notes about the environment are not the program's messages.
-    std::string kept;
-    std::size_t start = 0;
-    while (start < run.err.size()) {
-        const std::size_t end = run.err.find('\n', start);
-        const std::string line = run.err.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start);
-        if (line.rfind("QStandardPaths:", 0) != 0)
-            kept += line;
-        start = end == std::string::npos ? run.err.size() : end + 1;
-    }
-    run.err = kept;
+    CliRun run = RunProgram(QUILLO_APPWIZ_EXE, args, scratch, "env -u QT_QPA_PLATFORM -u DISPLAY -u XDG_RUNTIME_DIR ");
     return run;
 }
 

@@ -36,9 +36,16 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    // Without a window the pages need no display.
-    if (!line.window && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a window the pages need no display, and a script reads only the program's own
+    // lines: Qt's notes about the environment are left out, its errors kept.
+    if (!line.window) {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "quillo-appwiz: %s\n", skin::OneLine(text.toStdString()).c_str());
+        });
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quillo-appwiz"));
 
