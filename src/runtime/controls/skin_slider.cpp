@@ -36,6 +36,15 @@ void CSkinSlider::SetBarImages(draw::ImagePtr normal, draw::ImagePtr marked)
 {
     normalBar_ = std::move(normal);
     markedBar_ = std::move(marked);
+    UpdateOpaque();
+}
+
+void CSkinSlider::UpdateOpaque()
+{
+    // With its images the slider covers every pixel itself, so a drag repaints only the
+    // slider, not the window's artwork under it first.
+    const auto usable = [](const draw::ImagePtr& i) { return i && i->isUsable(); };
+    setAttribute(Qt::WA_OpaquePaintEvent, usable(normalBar_) && (!useMark_ || usable(markedBar_)));
     update();
 }
 
@@ -45,10 +54,19 @@ void CSkinSlider::SetThumbImages(std::array<draw::ImagePtr, 4> thumbs)
     update();
 }
 
+bool CSkinSlider::event(QEvent* event)
+{
+    const bool handled = SkinControl::event(event);
+    // The style's polish clears what UpdateOpaque set.
+    if (event->type() == QEvent::Polish)
+        UpdateOpaque();
+    return handled;
+}
+
 void CSkinSlider::SetUseMark(bool on)
 {
     useMark_ = on;
-    update();
+    UpdateOpaque();
 }
 
 QRect CSkinSlider::ThumbRect() const

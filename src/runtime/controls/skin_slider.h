@@ -35,9 +35,11 @@ public:
     int ThumbImageIndex() const;
 
 protected:
+    bool event(QEvent* event) override;
     void DrawSkin(const DrawItemRecord& record) override;
 
 private:
+    void UpdateOpaque();
     // The channel up to the thumb centre from the marked image, the rest from the normal one.
     void DrawChannel(QPainter& p) const;
     void DrawThumb(QPainter& p, const QRect& thumb);
