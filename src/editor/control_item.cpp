@@ -2,7 +2,7 @@
 
 #include "editor/design_canvas.h"
 #include "editor/editor_frame.h"
-#include "editor/parts/control_preview.h"
+#include "editor/control_editing/control_preview.h"
 #include "editor/quillo_doc.h"
 #include "platform/font_color.h"
 #include "editor/property_dialogs.h"

@@ -2,7 +2,7 @@
 // CControlItem: one control on a design canvas. The item window is the control's live
 // geometry (its rectangle in the canvas's client pixels); the item owns the control's record.
 
-#include "editor/parts/hit_zones.h"
+#include "editor/control_editing/hit_zones.h"
 #include "skin/control_kind.h"
 #include "skin/records.h"
 

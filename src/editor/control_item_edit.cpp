@@ -5,7 +5,7 @@
 
 #include "editor/design_canvas.h"
 #include "editor/editor_frame.h"
-#include "editor/parts/popup_menu.h"
+#include "editor/control_editing/popup_menu.h"
 
 #include <QApplication>
 #include <QMenu>

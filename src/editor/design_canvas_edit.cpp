@@ -5,7 +5,7 @@
 
 #include "editor/control_item.h"
 #include "editor/editor_frame.h"
-#include "editor/parts/hit_zones.h"
+#include "editor/control_editing/hit_zones.h"
 #include "editor/quillo_doc.h"
 #include "platform/font_color.h"
 

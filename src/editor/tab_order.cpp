@@ -2,7 +2,7 @@
 
 #include "editor/control_item.h"
 #include "editor/design_canvas.h"
-#include "editor/parts/tab_order_dlg.h"
+#include "editor/control_editing/tab_order_dlg.h"
 #include "editor/quillo_doc.h"
 #include "platform/prompts.h"
 

@@ -3,7 +3,7 @@
 #include "editor/watch_view.h"
 
 #include "editor/design_canvas.h"
-#include "editor/parts/hit_zones.h"
+#include "editor/control_editing/hit_zones.h"
 
 #include <QKeyEvent>
 

@@ -3,7 +3,7 @@
 
 #include "placement_fixture.h"
 
-#include "editor/parts/popup_menu.h"
+#include "editor/control_editing/popup_menu.h"
 #include "skin/names.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 
 #include "placement_fixture.h"
 
-#include "editor/parts/tab_order_dlg.h"
+#include "editor/control_editing/tab_order_dlg.h"
 #include "editor/tab_order.h"
 
 #include <QDialog>

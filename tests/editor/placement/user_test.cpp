@@ -9,7 +9,7 @@
 #include "app/tool_button.h"
 #include "editor/control_item.h"
 #include "editor/design_canvas.h"
-#include "editor/parts/popup_menu.h"
+#include "editor/control_editing/popup_menu.h"
 #include "editor/quillo_doc.h"
 #include "editor/tree_view.h"
 #include "editor/watch_view.h"

@@ -1,4 +1,4 @@
-#include "editor/parts/tab_order_dlg.h"
+#include "editor/control_editing/tab_order_dlg.h"
 
 #include "skin/kinds.h"
 

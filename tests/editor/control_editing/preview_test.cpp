@@ -1,4 +1,4 @@
-#include "editor/parts/control_preview.h"
+#include "editor/control_editing/control_preview.h"
 
 #include "platform/font_color.h"
 

@@ -1,4 +1,4 @@
-#include "editor/parts/popup_menu.h"
+#include "editor/control_editing/popup_menu.h"
 
 #include <QMenu>
 

@@ -1,4 +1,4 @@
-#include "editor/parts/hit_zones.h"
+#include "editor/control_editing/hit_zones.h"
 
 #include "skin/kinds.h"
 
