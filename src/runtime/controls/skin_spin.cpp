@@ -244,8 +244,9 @@ QWidget* PreviousSibling(const QWidget* control)
     for (QObject* child : parent->children()) {
         if (child == control)
             return previous;
+        // Only the window's controls count, not any helper widget it keeps.
         auto* widget = qobject_cast<QWidget*>(child);
-        if (widget && !widget->isWindow())
+        if (widget && !widget->isWindow() && !WindowClassOf(widget).isEmpty())
             previous = widget;
     }
     return nullptr;

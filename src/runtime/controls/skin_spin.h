@@ -88,7 +88,7 @@ private:
     std::array<draw::ImagePtr, 4> images_;
 };
 
-// The control created just before `control` on the same parent, or null.
+// The control created just before `control` on the same skin window, or null.
 QWidget* PreviousSibling(const QWidget* control);
 
 QWidget* CreateSkinSpin(const skin::ControlRecord& record, const CreateContext& ctx);
