@@ -4,11 +4,14 @@
 // - every line the writer produces fits what the reader takes as one line;
 // - M2 and M3 are identical, field by field (writing is a fixed point after one pass);
 // - unless the writer had to cut a value to fit a line, F2 == F3: M1 and M2 agree on
-//   everything the file carries (flags as 0/1, images as file names, conditional keys).
+//   everything the file carries (flags as 0/1, images as file names, conditional keys);
+// - the values the reader passed over name windows and controls of M1, and the skin checks
+//   run over M1 without opening anything (its folder does not exist).
 
 #include "skin/model_compare.h"
 #include "skin/reader.h"
 #include "skin/resource_header.h"
+#include "skin/skin_check.h"
 #include "skin/writer.h"
 
 #include <cstdint>
@@ -39,13 +42,29 @@ void CheckLines(const std::u16string& text)
     }
 }
 
+// No image exists in the folder the checks are given; being asked to decode one is a fault.
+class NoImages : public skin::SkinImageReader {
+public:
+    skin::ImageFacts Read(const std::filesystem::path& file, std::span<const skin::Colour>) override
+    {
+        Fail("the checks opened", file.string());
+        return {};
+    }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace skin;
     SkinModel m1;
-    ParseSkinBytes(std::string_view(reinterpret_cast<const char*>(data), size), m1);
+    std::vector<UnreadValue> unread;
+    ParseSkinBytes(std::string_view(reinterpret_cast<const char*>(data), size), m1, &unread);
+    for (const UnreadValue& u : unread)
+        if (u.window >= m1.windows().size() || u.control >= m1.windows()[u.window]->controls.size())
+            Fail("a value passed over names no control");
+    NoImages images;
+    (void)CheckSkin(SnapshotOf(m1), u"/nonexistent-quillo-fuzz-folder/", images, unread);
 
     SkinTextStats stats;
     const SkinSnapshot s1 = SnapshotOf(m1);

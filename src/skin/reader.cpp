@@ -437,13 +437,15 @@ void ParseSkinText(std::u16string_view units, SkinModel& model, std::vector<Unre
     parser.Finish();
 }
 
-void ParseSkinBytes(std::string_view bytes, SkinModel& model)
+void ParseSkinBytes(std::string_view bytes, SkinModel& model) { ParseSkinBytes(bytes, model, nullptr); }
+
+void ParseSkinBytes(std::string_view bytes, SkinModel& model, std::vector<UnreadValue>* unread)
 {
     std::u16string units(bytes.size() / 2, u'\0');
     for (std::size_t i = 0; i < units.size(); ++i)
         units[i] = char16_t(static_cast<unsigned char>(bytes[2 * i]) |
                             (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
-    ParseSkinText(units, model);
+    ParseSkinText(units, model, unread);
 }
 
 int ReadSkinFileInto(const std::filesystem::path& path, SkinModel& model) { return ReadSkinFileInto(path, model, nullptr); }

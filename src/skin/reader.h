@@ -55,6 +55,7 @@ void ParseSkinText(std::u16string_view units, SkinModel& model);
 void ParseSkinText(std::u16string_view units, SkinModel& model, std::vector<UnreadValue>* unread);
 // The same for raw file bytes (UTF-16LE; a trailing odd byte is ignored).
 void ParseSkinBytes(std::string_view bytes, SkinModel& model);
+void ParseSkinBytes(std::string_view bytes, SkinModel& model, std::vector<UnreadValue>* unread);
 
 // The value the reader takes from one key line's text: between the first and the second
 // '=', trimmed on both sides (empty when there is no '=').
