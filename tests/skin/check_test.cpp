@@ -264,13 +264,23 @@ TEST(SkinCheck, MessagesNameTheKeyAndValue)
     TempDir dir;
     WriteArt(dir.path(), {"Main.bmp"});
     WriteArt(dir.path(), {"Main_N.bmp"});
-    WriteSkin(dir / "skin.ui", {kWindow + "\nBkH=main_n.bmp", "[IDW_MAIN_3]\nType=PUSHBUTTON\nIDs=IDC_BTN_3\nRect=10,10,70,34\nIsSpecifyImages=1\nBkN=Mian_N.bmp"});
+    skintest::WriteBytes(dir / "Huge.bmp", HugeBmp());
+    WriteArt(dir.path(), {"Cut.bmp"});
+    skintest::WriteBytes(dir / "Cut.bmp", skintest::ReadBytes(dir / "Cut.bmp").substr(0, 2000));
+    WriteSkin(dir / "skin.ui", {kWindow + "\nBkH=main_n.bmp\nBkS=Huge.bmp\nBkD=Cut.bmp",
+                                "[IDW_MAIN_3]\nType=PUSHBUTTON\nIDs=IDC_BTN_3\nRect=10,10,70,34\nIsSpecifyImages=1\nBkN=Mian_N.bmp"});
     const Linted linted = LintFile(dir / "skin.ui");
-    ASSERT_EQ(linted.findings.size(), 2u) << Describe(linted.findings);
-    // A name that differs only in letter case is found on Windows but not here: say which file it means.
-    EXPECT_EQ(ToUtf8(FindingLine(linted.findings[0])),
-              "IDW_MAIN: error E102: BkH \"main_n.bmp\" not found (the folder has \"Main_N.bmp\")");
-    EXPECT_EQ(ToUtf8(FindingLine(linted.findings[1])), "IDW_MAIN/IDC_BTN_3: error E102: BkN \"Mian_N.bmp\" not found");
+    std::vector<std::string> lines;
+    for (const Finding& f : linted.findings)
+        lines.push_back(ToUtf8(FindingLine(f)));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         // A name that differs only in letter case is found on Windows but not
+                         // here: say which file it means.
+                         "IDW_MAIN: error E102: BkH \"main_n.bmp\" not found (the folder has \"Main_N.bmp\")",
+                         "IDW_MAIN: error E103: BkS \"Huge.bmp\" cannot be decoded: 60000 x 60000 pixels is too large",
+                         "IDW_MAIN: error E103: BkD \"Cut.bmp\" cannot be decoded: the file is truncated",
+                         "IDW_MAIN/IDC_BTN_3: error E102: BkN \"Mian_N.bmp\" not found",
+                     }));
 }
 
 TEST(SkinCheck, FindingsComeInWindowAndControlOrderWithTheFolderLast)

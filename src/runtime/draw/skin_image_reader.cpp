@@ -8,7 +8,8 @@
 #include <QImageReader>
 #include <QString>
 
-#include <cstring>
+#include <algorithm>
+#include <cstdint>
 
 namespace draw {
 namespace {
@@ -54,6 +55,16 @@ bool LooksComplete(const QByteArray& d, const QByteArray& format)
     return true;
 }
 
+// The size the file's header claims; the bitmap decoder does not tell it.
+QSize DeclaredSize(const QByteArray& d, const QByteArray& format, QImageReader& reader)
+{
+    if (format == "bmp" && d.size() >= 26 && Le32(d, 14) >= 40) {
+        const std::int64_t h = std::int32_t(Le32(d, 22));
+        return QSize(int(std::int32_t(Le32(d, 18))), int(std::min<std::int64_t>(h < 0 ? -h : h, INT32_MAX)));
+    }
+    return reader.size();
+}
+
 }  // namespace
 
 skin::ImageFacts QtSkinImageReader::Read(const std::filesystem::path& file, std::span<const skin::Colour> lookFor)
@@ -77,9 +88,15 @@ skin::ImageFacts QtSkinImageReader::Read(const std::filesystem::path& file, std:
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(false);
     const QByteArray format = reader.format();  // asked before reading: afterwards it is gone
+    const QSize declared = DeclaredSize(data, format, reader);
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
-        facts.problem = reader.errorString().toStdString();
+        // Say so when the header asks for more memory than any decoder here will give.
+        const qint64 bytes = qint64(qMax(declared.width(), 0)) * qMax(declared.height(), 0) * 4;
+        if (bytes > qint64(QImageReader::allocationLimit()) << 20)
+            facts.problem = QStringLiteral("%1 x %2 pixels is too large").arg(declared.width()).arg(declared.height()).toStdString();
+        else
+            facts.problem = reader.errorString().toStdString();
         return facts;
     }
     if (!LooksComplete(data, format)) {
