@@ -51,29 +51,31 @@ struct ImageKey {
     const Text* value;
 };
 
-// The image keys of a control that its skin file carries (those a save writes), in key order.
-// The one place that knows where a record keeps its images.
-void ControlImageKeys(const ControlSnapshot& control, std::vector<ImageKey>& out)
+// The image keys of a record that its skin file carries (those a save writes), in key order,
+// as the kind's row (or the window's field table) lists them. The one place that knows where
+// a record keeps its images.
+template <class Spec, class Record>
+void ImageKeysIn(std::span<const Spec> fields, const Record& record, std::vector<ImageKey>& out)
 {
-    static const auto perKind = [] {
-        std::array<std::vector<const FieldSpec*>, kControlKindCount> lists;
-        for (ControlKind kind : AllControlKinds())
-            for (const FieldSpec& f : FieldsOf(kind))
-                if (f.type == FieldType::Image)
-                    lists[std::size_t(kind)].push_back(&f);
-        return lists;
-    }();
     out.clear();
-    for (const FieldSpec* f : perKind[IndexOf(control.record->kind())])
-        if (!f->writeIf || f->writeIf(*control.record))
-            out.push_back({f->key, &f->textAt(*control.record)});
+    for (const Spec& f : fields)
+        if (f.type == FieldType::Image && (!f.writeIf || f.writeIf(record)))
+            out.push_back({f.key, &f.textAt(record)});
 }
 
-// The window's own image keys; the state images first, then the base image.
-std::array<ImageKey, 5> WindowImageKeys(const WindowRecord& w)
+void ControlImageKeys(const ControlSnapshot& control, std::vector<ImageKey>& out)
 {
-    return {{{"BkN", &w.BkN}, {"BkH", &w.BkH}, {"BkS", &w.BkS}, {"BkD", &w.BkD}, {"BkNo", &w.BkNo}}};
+    ImageKeysIn(DescriptorOf(control.record->kind()).fields, *control.record, out);
 }
+
+// The window's: its state images BkN to BkD and its base image BkNo.
+void WindowImageKeys(const WindowRecord& window, std::vector<ImageKey>& out)
+{
+    ImageKeysIn(WindowFieldTable(), static_cast<const WindowFields&>(window), out);
+}
+
+constexpr std::string_view kBaseImageKey = "BkNo";
+constexpr std::string_view kNormalImageKey = "BkN";
 
 // --- message text ---------------------------------------------------------------------------
 
@@ -456,26 +458,35 @@ private:
         else if (win.BkN.empty())
             Add("E110", w, kNoIndex, "BkN", u"BkN is empty: the window cannot be created without its normal image");
 
-        std::array<ImageFile*, 5> images{};
-        const std::array<ImageKey, 5> keys = WindowImageKeys(win);
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            images[i] = CheckImage(w, kNoIndex, keys[i].key, *keys[i].value);
+        WindowImageKeys(win, keys_);
+        std::vector<ImageFile*> images;
+        for (const ImageKey& k : keys_)
+            images.push_back(CheckImage(w, kNoIndex, k.key, *k.value));
+        const auto decoded = [&](std::string_view key) -> std::size_t {
+            for (std::size_t i = 0; i < keys_.size(); ++i)
+                if (keys_[i].key == key && images[i])
+                    return i;
+            return kNoIndex;
+        };
         // As the skin window does: BkNo, or BkN in its place.
-        std::size_t baseIndex = images[4] ? 4 : 0;
-        ImageFile* base = images[baseIndex];
+        std::size_t baseIndex = decoded(kBaseImageKey);
+        if (baseIndex == kNoIndex)
+            baseIndex = decoded(kNormalImageKey);
         Base b;
-        if (base) {
+        if (baseIndex != kNoIndex) {
+            ImageFile* base = images[baseIndex];
             b.file = base;
-            b.name = *keys[baseIndex].value;
+            b.name = *keys_[baseIndex].value;
             b.width = base->facts.width;
             b.height = base->facts.height;
-            for (std::size_t i = 0; i < 4; ++i) {
-                if (!images[i] || i == baseIndex)
+            // The state images are cut at the same places as the base image.
+            for (std::size_t i = 0; i < keys_.size(); ++i) {
+                if (!images[i] || i == baseIndex || keys_[i].key == kBaseImageKey)
                     continue;
                 const ImageFacts& f = images[i]->facts;
                 if (f.width != b.width || f.height != b.height)
-                    Add("W202", w, kNoIndex, keys[i].key,
-                        U16(keys[i].key) + u" " + Quoted(*keys[i].value) + u" is " + Size(f.width, f.height) +
+                    Add("W202", w, kNoIndex, keys_[i].key,
+                        U16(keys_[i].key) + u" " + Quoted(*keys_[i].value) + u" is " + Size(f.width, f.height) +
                             u" but the base image " + Quoted(b.name) + u" is " + Size(b.width, b.height));
             }
             if (win.IsResizing != 0) {
@@ -486,7 +497,7 @@ private:
                         u"resizing point " + FormatInt(win.ResizingPtX) + u"," + FormatInt(win.ResizingPtY) +
                             u" lies outside the base image " + Quoted(b.name) + u" (" + Size(b.width, b.height) + u")");
             }
-            if (win.IsUseMaskColor != 0 && !ImageFiles::HasColour(*base, win.MaskColor))
+            if (win.IsUseMaskColor != 0 && !ImageFiles::HasColour(*b.file, win.MaskColor))
                 Add("W204", w, kNoIndex, "IsUseMaskColor",
                     u"mask colour " + FormatInt(RedOf(win.MaskColor)) + u"," + FormatInt(GreenOf(win.MaskColor)) + u"," +
                         FormatInt(BlueOf(win.MaskColor)) + u" occurs nowhere in the base image " + Quoted(b.name));
