@@ -7,6 +7,8 @@
 // the disk, so beside it the same bytes written and flushed, and the text made in memory alone), bytes allocated at
 // the peak of a read / file size (target <= 3), and time per MB at two sizes (linear: ~1).
 
+#include "../benchmark_skin.h"
+
 #include "skin/encodings.h"
 #include "skin/fields.h"
 #include "skin/reader.h"
@@ -68,56 +70,6 @@ namespace {
 
 using namespace skin;
 
-constexpr int kControlsPerWindow = 50;
-
-// A skin of `windows` windows with 50 controls each, cycling through every kind, with the
-// kind of values real skins carry (fonts, captions, images from a small shared set).
-void Generate(int windows, SkinModel& model)
-{
-    model.ClearSkinModel();
-    LogFont font;
-    font.setHeight(-12);
-    font.setWeight(400);
-    font.setFaceName(u"Tahoma");
-    LogFont bold = font;
-    bold.setWeight(700);
-    const auto kinds = AllControlKinds();
-    int n = 0;
-    for (int w = 0; w < windows; ++w) {
-        auto win = std::make_unique<WindowRecord>();
-        win->IDs = u"IDW_WINDOW" + FormatInt(w + 1);
-        win->BkN = u"Main_N.bmp";
-        win->BkH = u"Main_H.bmp";
-        win->BkS = u"Main_S.bmp";
-        win->BkD = u"Main_D.bmp";
-        win->BkNo = u"Main.bmp";
-        win->IsUseMaskColor = 1;
-        win->IsResizing = 1;
-        win->ResizingPtX = 200;
-        win->ResizingPtY = 150;
-        WindowRecord& added = model.AppendWindow(std::move(win));
-        for (int c = 0; c < kControlsPerWindow; ++c, ++n) {
-            const ControlKind kind = kinds[std::size_t(n) % kinds.size()];
-            std::unique_ptr<ControlRecord> r = CreateDefaultRecord(kind);
-            r->IDs = u"IDC_CTL_" + FormatInt(n);
-            r->Rect = {10 + c, 20 + c, 90 + c, 44 + c};
-            for (const FieldSpec& f : FieldsOf(kind)) {
-                if (f.type == FieldType::Font)
-                    f.fontAt(*r) = (n % 3 == 0) ? bold : font;
-                else if (f.key == "Caption")
-                    f.textAt(*r) = u"Caption of control " + FormatInt(n);
-                else if (f.key == "Tag")
-                    f.textAt(*r) = u" tag ";
-                else if (f.type == FieldType::Image)
-                    f.textAt(*r) = u"Image_" + FormatInt(n % 20) + u".bmp";
-                else if (f.key == "IsHSameNFont" || f.key == "UseToolTip" || f.key == "IsSpecifyImages")
-                    f.intAt(*r) = n % 2;
-            }
-            added.controls.push_back(std::move(r));
-        }
-    }
-}
-
 struct Fixture {
     std::filesystem::path dir;
     std::filesystem::path ui, ini;
@@ -137,7 +89,7 @@ const Fixture& FixtureFor(int windows)
     fx.ui = fx.dir / "skin.ui";
     fx.ini = fx.dir / "skin.ini";
     SkinModel model;
-    Generate(windows, model);
+    benchskin::Generate(windows, model);
     const std::u16string text = SkinFileText(SnapshotOf(model));
     WriteFileReplacing(fx.ui, std::string_view(reinterpret_cast<const char*>(text.data()), text.size() * 2));
     // The same content as UTF-8, without the byte-order mark, for QSettings.
@@ -211,7 +163,7 @@ void BM_Write(benchmark::State& state)
 {
     const Fixture& fx = FixtureFor(int(state.range(0)));
     SkinModel model;
-    Generate(int(state.range(0)), model);
+    benchskin::Generate(int(state.range(0)), model);
     const SkinSnapshot snapshot = SnapshotOf(model);
     const std::u16string out = FromFsPath(fx.dir / "written.ui");
     for (auto _ : state) {
@@ -248,7 +200,7 @@ void BM_WriteText(benchmark::State& state)
 {
     const Fixture& fx = FixtureFor(int(state.range(0)));
     SkinModel model;
-    Generate(int(state.range(0)), model);
+    benchskin::Generate(int(state.range(0)), model);
     const SkinSnapshot snapshot = SnapshotOf(model);
     for (auto _ : state) {
         std::size_t units = 0;
@@ -294,7 +246,7 @@ int main(int argc, char** argv)
     if (!(has("BM_Read/1000") && has("BM_LineScan/1000") && has("BM_Write/1000")))
         return 0;
     const double mb = double(FixtureFor(1000).bytes) / 1e6, mbSmall = double(FixtureFor(100).bytes) / 1e6;
-    std::printf("\nskin of 1000 windows x %d controls: %.1f MB\n", kControlsPerWindow, mb);
+    std::printf("\nskin of 1000 windows x %d controls: %.1f MB\n", benchskin::kControlsPerWindow, mb);
     std::printf("read:  %7.1f MB/s; read time / line-scan time  = %5.2f (target <= 15)\n", mb / s["BM_Read/1000"],
                 s["BM_Read/1000"] / s["BM_LineScan/1000"]);
     if (has("BM_QSettings/1000/iterations:1"))
