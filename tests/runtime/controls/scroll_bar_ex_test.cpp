@@ -274,6 +274,22 @@ TEST_F(ScrollBarTest, VerticalPageRepeatStopsWhenTheThumbReachesTheCursor)
     EXPECT_EQ(Count(SB_PAGEDOWN), 7);
 }
 
+TEST_F(ScrollBarTest, HorizontalPageRepeatGoesOnPastTheCursor)
+{
+    auto* bar = Make(false, false);
+    ASSERT_NE(bar, nullptr);
+    host->onScroll = [bar](int, int code, int pos, QWidget*) {
+        bar->SetScrollPos(ScrollTargetPosition(bar->GetScrollInfo(), code, pos));
+    };
+    // The same press as the vertical bar's: a horizontal bar pages on to the scroll limit.
+    Press(host.get(), {150, 180});
+    QTest::qWaitFor([&] { return Count(SB_PAGEDOWN) > 9; }, 5000);
+    Release(host.get(), {150, 180});
+    EXPECT_EQ(bar->GetScrollPos(), 90);
+    EXPECT_GT(Count(SB_PAGEDOWN), 9);
+    EXPECT_EQ(host->scrolls.front().message, WM_HSCROLL);
+}
+
 TEST_F(ScrollBarTest, ThumbDragTracksFromThePressCopyAndEndsWithTheOrientation)
 {
     for (bool vertical : {true, false}) {

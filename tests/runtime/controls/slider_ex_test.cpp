@@ -196,6 +196,10 @@ TEST_F(SliderTest, PaintsChannelMarkAndThumbByState)
     EXPECT_EQ(Shown({20 + 58, 30}), kThumbS);
     Release(host.get(), {20 + 60, 30});
     MoveTo(host.get(), {150, 150});
+    slider->SetExtendedStyle(SLDEX_PROGRESS);
+    EXPECT_EQ(Shown({20 + 30, 30}), kN) << "the Progress style marks the progress share, which is 0";
+    EXPECT_EQ(slider->SetExtendedStyle(0), SLDEX_PROGRESS);
+    EXPECT_EQ(Shown({20 + 30, 30}), kH);
     slider->SetUseMark(false);
     EXPECT_EQ(Shown({20 + 30, 30}), kN) << "no mark without the flag";
     slider->setEnabled(false);
