@@ -12,6 +12,7 @@
 #include "runtime/wnd/test_command.h"
 #include "runtime/wnd/test_wnd.h"
 #include "skin/names.h"
+#include "skin/skin_check.h"
 #include "skin/paths.h"
 
 #include <QContextMenuEvent>
@@ -312,6 +313,12 @@ bool CWndTreeView::EndLabelEdit(QTreeWidgetItem* item, const QString* newText)
     }
     if (text.isEmpty()) {
         platform::ShowMessage(kEmptyName, platform::MessageButtons::Ok, platform::MessageIcon::Warning, this);
+        return false;
+    }
+    // The name becomes a #define in Resource.h. A name a skin already holds stays as it is.
+    if (text != item->text(0) && !skin::IsCIdentifier(platform::ToU16(text))) {
+        platform::ShowMessage(platform::ToQString(skin::NotAnIdentifierMessage(platform::ToU16(text))),
+                              platform::MessageButtons::Ok, platform::MessageIcon::Warning, this);
         return false;
     }
     setCurrentItem(item);

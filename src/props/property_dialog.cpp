@@ -1,10 +1,14 @@
 #include "props/property_dialog.h"
 
+#include "skin/skin_check.h"
+
 #include "platform/font_color.h"
 #include "platform/prompts.h"
 #include "props/file_dialog_ex.h"
 #include "props/font_preview.h"
 #include "skin/kinds.h"
+#include "skin/names.h"
+#include "skin/skin_check.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -547,6 +551,21 @@ Row PropertyDialog::idBox()
     b.label = lbl;
     b.name = QStringLiteral("ID");
     addRowWidgets(lbl, combo, nullptr);
+    // The ID becomes a #define in Resource.h, so a new one must be a C identifier; the one a
+    // skin already holds passes unchanged.
+    auto original = std::make_shared<QString>();
+    onOpen([combo, original] { *original = combo->currentText(); });
+    onAccept([this, combo, original] {
+        const QString id = combo->currentText();
+        if (id == *original || skin::IsCIdentifier(platform::ToU16(id)))
+            return true;
+        platform::ShowMessage(platform::ToQString(skin::NotAnIdentifierMessage(platform::ToU16(id))),
+                              platform::MessageButtons::Ok, platform::MessageIcon::Warning, this);
+        combo->setFocus();
+        if (QLineEdit* edit = combo->lineEdit())
+            edit->selectAll();
+        return false;
+    });
     return Row{lbl, combo, nullptr, &b};
 }
 

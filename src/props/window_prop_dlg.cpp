@@ -3,6 +3,8 @@
 #include "platform/font_color.h"
 #include "platform/prompts.h"
 #include "props/control_props.h"
+#include "skin/names.h"
+#include "skin/skin_check.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -76,15 +78,16 @@ CWindowPropDlg::CWindowPropDlg(QWidget* parent, const QString& skinFilePath, con
     // name must be set and unique; refused as a rename in the tree is.
     onAccept([this] {
         const QString name = control<QLineEdit>(1008)->text();
-        const char* problem = nullptr;
+        QString problem;
         if (otherNames_.contains(name, Qt::CaseSensitive))
-            problem = "The window is already exist, please input a new name";
+            problem = QStringLiteral("The window is already exist, please input a new name");
         else if (name.isEmpty())
-            problem = "The window name cann't be empty, please input a new name";
-        if (!problem)
+            problem = QStringLiteral("The window name cann't be empty, please input a new name");
+        else if (name != platform::ToQString(originalName_) && !skin::IsCIdentifier(platform::ToU16(name)))
+            problem = platform::ToQString(skin::NotAnIdentifierMessage(platform::ToU16(name)));
+        if (problem.isEmpty())
             return true;
-        platform::ShowMessage(QString::fromLatin1(problem), platform::MessageButtons::Ok,
-                              platform::MessageIcon::Warning, this);
+        platform::ShowMessage(problem, platform::MessageButtons::Ok, platform::MessageIcon::Warning, this);
         control<QLineEdit>(1008)->setFocus();
         return false;
     });
@@ -93,6 +96,7 @@ CWindowPropDlg::CWindowPropDlg(QWidget* parent, const QString& skinFilePath, con
 void CWindowPropDlg::copyFrom(const skin::WindowRecord& record)
 {
     fields_.name = record.IDs;
+    originalName_ = record.IDs;
     fields_.normal = record.BkN;
     fields_.highlight = record.BkH;
     fields_.selected = record.BkS;

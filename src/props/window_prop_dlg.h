@@ -36,6 +36,7 @@ public:
 private:
     Fields fields_;
     QStringList otherNames_;
+    skin::Text originalName_;  // a name the skin already holds is kept even if it is no identifier
 };
 
 // The decimal value of the leading digits of `text` (0 when it has none).

@@ -34,4 +34,10 @@ std::u16string NextControlName(ControlKind kind)
 
 void ResetNameCountersForTesting() { Counters().fill(0); }
 
+std::u16string NotAnIdentifierMessage(std::u16string_view name)
+{
+    return u"\"" + std::u16string(name) +
+           u"\" can't be used as a name in Resource.h: use only letters, digits and '_', not starting with a digit.";
+}
+
 }  // namespace skin

@@ -6,6 +6,7 @@
 #include "skin/control_kind.h"
 
 #include <string>
+#include <string_view>
 
 namespace skin {
 
@@ -15,5 +16,9 @@ std::u16string NextWindowName();
 std::u16string NextControlName(ControlKind kind);
 // Tests only: puts every counter back to 0.
 void ResetNameCountersForTesting();
+
+// The message that refuses `name` as a new window or control name when it is not a C identifier
+// (IsCIdentifier, skin_check.h): Resource.h would not compile.
+std::u16string NotAnIdentifierMessage(std::u16string_view name);
 
 }  // namespace skin

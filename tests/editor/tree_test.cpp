@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace shelltest;
 
 namespace {
@@ -49,7 +51,11 @@ protected:
         if (!text.isNull()) {
             editor->selectAll();
             QTest::keyClick(editor, Qt::Key_Delete);
-            QTest::keyClicks(editor, text);
+            const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+            if (ascii)
+                QTest::keyClicks(editor, text);
+            else
+                editor->insert(text);  // beyond ASCII there are no keys to click
         }
         QTest::keyClick(editor, key);
         QApplication::processEvents();
@@ -133,6 +139,18 @@ TEST_F(TreeTest, RenameRules)
         {"", "The window name cann't be empty, please input a new name"},
         {"idw_about", nullptr},  // differs in case only: accepted
         {"IDW_MAIN", nullptr},   // its own name is no collision
+        // A new name becomes a #define, so it must be a C identifier.
+        {"My Window &1", "\"My Window &1\" can't be used as a name in Resource.h: use only letters, digits and "
+                         "'_', not starting with a digit."},
+        {" ", "\" \" can't be used as a name in Resource.h: use only letters, digits and '_', not starting with a "
+              "digit."},
+        {"A&B", "\"A&B\" can't be used as a name in Resource.h: use only letters, digits and '_', not starting with "
+                "a digit."},
+        {"1WINDOW", "\"1WINDOW\" can't be used as a name in Resource.h: use only letters, digits and '_', not "
+                    "starting with a digit."},
+        {"Fen\xC3\xAAtre", "\"Fen\xC3\xAAtre\" can't be used as a name in Resource.h: use only letters, digits and "
+                           "'_', not starting with a digit."},
+        {"_Main2", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -140,9 +158,9 @@ TEST_F(TreeTest, RenameRules)
         StartEdit(current);
         prompts->messages.clear();
         doc->SetModifiedFlag(false);
-        Finish(QString::fromLatin1(c.text), Qt::Key_Return);
+        Finish(QString::fromUtf8(c.text), Qt::Key_Return);
         if (c.message) {
-            EXPECT_EQ(prompts->messages, QStringList({c.message}));
+            EXPECT_EQ(prompts->messages, QStringList({QString::fromUtf8(c.message)}));
             EXPECT_NE(Editor(), nullptr);
             EXPECT_EQ(tree->WindowItems()[0]->text(0), current);
             EXPECT_FALSE(doc->IsModified());
@@ -150,12 +168,26 @@ TEST_F(TreeTest, RenameRules)
         } else {
             EXPECT_TRUE(prompts->messages.isEmpty());
             EXPECT_EQ(Editor(), nullptr);
-            EXPECT_EQ(tree->WindowItems()[0]->text(0), c.text);
+            EXPECT_EQ(tree->WindowItems()[0]->text(0), QString::fromUtf8(c.text));
             EXPECT_EQ(CWndTreeView::CanvasOf(tree->WindowItems()[0])->Record().IDs,
-                      QString::fromLatin1(c.text).toStdU16String());
+                      QString::fromUtf8(c.text).toStdU16String());
             EXPECT_TRUE(doc->IsModified());
         }
     }
+}
+
+TEST_F(TreeTest, ANameThatIsNoIdentifierAlreadyInTheSkinIsKept)
+{
+    WriteSkin(Path("odd.ui"), WindowSection("My Window &1") + WindowSection("IDW_OTHER"));
+    Open(Path("odd.ui"));
+    ASSERT_EQ(WindowNames(), QStringList({"My Window &1", "IDW_OTHER"}));
+    StartEdit("My Window &1");
+    Finish("My Window &1", Qt::Key_Return);  // confirmed unchanged
+    EXPECT_TRUE(prompts->messages.isEmpty());
+    EXPECT_EQ(Editor(), nullptr);
+    doc->SetModifiedFlag(true);
+    ASSERT_TRUE(doc->FileSave());
+    EXPECT_TRUE(ReadSkinText(Path("odd.ui")).contains("[My Window &1]\nType=window\nIDs=My Window &1\n"));
 }
 
 TEST_F(TreeTest, ClickingAnotherWindowWhileRenamingRenamesTheEditedOne)

@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(XmlNameCase{VcVersion::Vc71, "Zo\xC3\xAB"}, XmlNameCase{VcVersion::Vc80, "Zo\xC3\xAB"},
                     XmlNameCase{VcVersion::Vc90, "Zo\xC3\xAB"}, XmlNameCase{VcVersion::Vc71, "A&B"},
                     XmlNameCase{VcVersion::Vc80, "A&B"}, XmlNameCase{VcVersion::Vc90, "A&B"},
-                    XmlNameCase{VcVersion::Vc90, "O'Neil"}, XmlNameCase{VcVersion::Vc90, "\xE4\xB8\xAD\xF0\x9F\x98\x80"}));
+                    XmlNameCase{VcVersion::Vc90, "O'Neil"}, XmlNameCase{VcVersion::Vc90, "\xE4\xB8\xAD\xF0\x9F\x98\x80x"}));
 
 // Every version with every extra: no symbol or directive is left, every text keeps CR LF, and
 // the headers are guarded the way the version wants.
@@ -407,7 +407,89 @@ TEST_F(ProjectTest, NameOutsideAsciiNamesFilesAndIsWrittenInTheCodePage)
     EXPECT_TRUE(fs::exists(project / "Bin" / "skins" / "Caf\xC3\xA9" / "the.ui"));
     const std::string h = ReadFile(project / "Caf\xC3\xA9.h");
     EXPECT_NE(h.find("// Caf\xE9.h : main header file for the CAF\xC9 application\r\n"), std::string::npos);
-    EXPECT_NE(h.find("class CCaf\xE9" "App : public CWinApp"), std::string::npos);
+    // The class is named by the name's identifier: the compilers take ASCII letters only.
+    EXPECT_NE(h.find("class CCafApp : public CWinApp"), std::string::npos);
+}
+
+TEST(ProjectName, SymbolsAreTheNamesIdentifier)
+{
+    struct Case {
+        const char* name;
+        const char* identifier;
+        const char* appClass;  // "" where the name is refused
+    } cases[] = {
+        {"myApp", "myApp", "CMyAppApp"},
+        {"My App & Co", "MyAppCo", "CMyAppCoApp"},
+        {"   ", "", ""},
+        {"&", "", ""},
+        {"1st-Try", "_1stTry", "C_1stTryApp"},
+        {"v1.2", "v12", "CV12App"},
+        {"Caf\xC3\xA9 Cr\xC3\xA8me", "CafCrme", "CCafCrmeApp"},
+        {"\xE4\xB8\xAD\xE6\x96\x87", "", ""},
+        {"", "", ""},
+        {"_x_", "_x_", "C_x_App"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CppIdentifierFromName(c.name), c.identifier);
+        ScratchFolder location;
+        NewProjectChoices choices;
+        choices.name = c.name;
+        choices.location = location.str();
+        const std::string refusal = PrepareProjectFolder(choices);
+        if (*c.appClass) {
+            EXPECT_EQ(refusal, "");
+            SymbolDictionary d;
+            FillSymbolDictionary(d, choices);
+            EXPECT_EQ(d.at("APP_CLASS"), c.appClass);
+            EXPECT_EQ(d.at("root"), c.name) << "texts keep the name as typed";
+        } else {
+            EXPECT_NE(refusal, "");
+            if (*c.name)
+                EXPECT_EQ(refusal, FormatText(msg::kNoIdentifier, c.name));
+            EXPECT_TRUE(fs::is_empty(location.path())) << "nothing is made for a refused name";
+        }
+    }
+}
+
+TEST_F(ProjectTest, ANameWithSpacesAndAmpersandsGivesIdentifiersInEverySymbolPosition)
+{
+    const std::string name = "My App & Co";
+    const fs::path project = Generate({}, name);
+    // Folders and files keep the name.
+    EXPECT_TRUE(fs::exists(project / (name + ".h")));
+    EXPECT_TRUE(fs::exists(project / (name + ".cpp")));
+    EXPECT_TRUE(fs::exists(project / "Bin" / "skins" / name / "the.ui"));
+    const std::string h = Text(project, name + ".h");
+    EXPECT_NE(h.find("class CMyAppCoApp : public CWinApp"), std::string::npos);
+    EXPECT_NE(h.find("#include \"Bin/Skins/My App & Co/Resource.h\""), std::string::npos);
+
+    // Every place of the sources that the compiler reads as a name holds an identifier.
+    const std::regex ident("[A-Za-z_][A-Za-z0-9_]*");
+    // Each pattern takes everything up to the delimiter the syntax needs, so a name with
+    // spaces in it shows whole.
+    const std::regex positions[] = {
+        std::regex(R"((?:^|\n)[ \t]*class[ \t]+([^:;{\r\n]*?)[ \t]*(?::|;|\{|\r|\n))"),  // classes
+        std::regex(R"((?:^|\n)(?:extern[ \t]+)?([^\r\n;]*?)[ \t]+theApp;)"),               // the application
+        std::regex(R"(BEGIN_MESSAGE_MAP\(([^,\r\n]*),)"),                                   // message maps
+        std::regex(R"(\n(?:BOOL|int|void)?[ \t]*([^\r\n(/]*?)::\1\()"),                     // constructors
+        std::regex(R"(#(?:ifndef|define)[ \t]+(AFX_[^\r\n]*?)[ \t]*\r?\n)"),                 // include guards
+        std::regex(R"(\[CLS:([^\]\r\n]+)\])"),                                              // ClassWizard
+        std::regex(R"(\bClass\d+=([^\r\n]+))"),
+    };
+    int checked = 0;
+    for (const std::string& file : FilesBelow(project)) {
+        if (!(file.ends_with(".h") || file.ends_with(".cpp") || file.ends_with(".clw")))
+            continue;
+        const std::string text = ReadFile(project / file);
+        for (const std::regex& position : positions)
+            for (auto m = std::sregex_iterator(text.begin(), text.end(), position); m != std::sregex_iterator(); ++m) {
+                const std::string symbol = (*m)[1];
+                EXPECT_TRUE(std::regex_match(symbol, ident)) << file << ": \"" << symbol << "\"";
+                ++checked;
+            }
+    }
+    EXPECT_GT(checked, 10) << "the patterns found the symbols";
 }
 
 TEST_F(ProjectTest, CopiedFilesAreTheResourcesByteForByte)

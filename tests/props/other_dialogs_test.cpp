@@ -161,7 +161,7 @@ TEST_F(OtherDialogsTest, EveryDialogShowsItsFieldsAndCopiesEveryEditBack)
                 const skin::FieldSpec* f = skin::FindField(c.kind, b.key);
                 if (QLineEdit* e = EditOf(w))
                     e->setText(f->type == skin::FieldType::NumText ? QStringLiteral("77")
-                                                                   : QStringLiteral("new ") + b.key);
+                                                                   : QStringLiteral("new_") + b.key);
                 else if (auto* box = qobject_cast<QCheckBox*>(w))
                     box->click();
                 else if (auto* combo = qobject_cast<QComboBox*>(w))

@@ -104,15 +104,17 @@ protected:
         prompts.messages.clear();
         auto record = skin::CreateDefaultRecord(c.kind);
         bool stayedOpen = false;
+        // An ID must also be an identifier; digits suit every other box.
+        const QChar fill = std::string_view(c.key) == "IDs" ? u'A' : u'7';
         const bool ok = Run(c.kind, *record, [&](PropertyDialog& d) {
             QLineEdit* e = EditOf(Find(d, c.id));
             ASSERT_NE(e, nullptr) << c.id;
             e->setEnabled(true);
             e->setMaxLength(32767);  // as a pasted or stored text would arrive
-            e->setText(QString(c.limit + 1, u'7'));
+            e->setText(QString(c.limit + 1, fill));
             Click(d, 1);
             stayedOpen = d.isVisible();
-            e->setText(QString(c.limit, u'7'));
+            e->setText(QString(c.limit, fill));
             Click(d, 1);
         });
         EXPECT_TRUE(stayedOpen);

@@ -86,7 +86,7 @@ TEST_F(PropsTest, CaptionDialogsShowEveryFieldAndCopyEveryEditBack)
                 if (QLineEdit* e = EditOf(w)) {
                     EXPECT_EQ(e->text(), ToQString(f->textAt(*record)));
                     const QString now = f->type == skin::FieldType::NumText ? QStringLiteral("77")
-                                                                            : QStringLiteral("new ") + b.key;
+                                                                            : QStringLiteral("new_") + b.key;
                     e->setText(now);
                     f->textAt(*want) = ToU16(now);
                 } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
@@ -819,4 +819,85 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+namespace {
+
+// What every ID box does with a new name: the old name kept with a message, or taken.
+struct IdCase {
+    const char* typed;  // UTF-8
+    bool taken;
+};
+const IdCase kIdCases[] = {
+    {"IDC_NEW_1", true}, {"_x9", true},          {"", false},       {"   ", false},
+    {"IDC BAD ID", false}, {"A&B", false},       {"1ST", false},    {"Caf\xC3\xA9", false},
+};
+
+QString Refusal(const QString& typed)
+{
+    return QStringLiteral("\"%1\" can't be used as a name in Resource.h: use only letters, digits and '_', not "
+                          "starting with a digit.")
+        .arg(typed);
+}
+
+}  // namespace
+
+TEST_F(PropsTest, ControlIdBoxesTakeOnlyIdentifiersButKeepAStoredName)
+{
+    for (const ControlKind kind : {ControlKind::PushButton, ControlKind::Static, ControlKind::ListCtrl}) {
+        for (const IdCase& c : kIdCases) {
+            const QString typed = QString::fromUtf8(c.typed);
+            SCOPED_TRACE(std::string(skin::KeywordOf(kind)) + " " + c.typed);
+            prompts.messages.clear();
+            auto record = skin::CreateDefaultRecord(kind);
+            record->IDs = u"IDC_OLD";
+            bool refusedStaysOpen = false;
+            const bool ok = Run(kind, *record, [&](PropertyDialog& d) {
+                auto* combo = qobject_cast<QComboBox*>(Find(d, 1013));
+                ASSERT_NE(combo, nullptr);
+                combo->setEditText(typed);
+                Click(d, 1);
+                if (!c.taken) {
+                    refusedStaysOpen = d.isVisible();
+                    Click(d, 2);
+                }
+            });
+            EXPECT_EQ(ok, c.taken);
+            EXPECT_EQ(record->IDs, c.taken ? typed.toStdU16String() : std::u16string(u"IDC_OLD"));
+            EXPECT_EQ(prompts.messages, c.taken ? QStringList() : QStringList({Refusal(typed)}));
+            if (!c.taken)
+                EXPECT_TRUE(refusedStaysOpen);
+        }
+    }
+    // A name that a skin already holds passes unchanged, whatever it is.
+    prompts.messages.clear();
+    auto record = skin::CreateDefaultRecord(ControlKind::PushButton);
+    record->IDs = u"IDC BAD ID";
+    EXPECT_TRUE(Run(ControlKind::PushButton, *record, [](PropertyDialog& d) { Click(d, 1); }));
+    EXPECT_EQ(record->IDs, u"IDC BAD ID");
+    EXPECT_TRUE(prompts.messages.isEmpty());
+}
+
+TEST_F(WindowPropsTest, TheIdTakesOnlyAnIdentifierButKeepsAStoredName)
+{
+    for (const IdCase& c : kIdCases) {
+        if (!*c.typed)
+            continue;  // an empty name has its own message
+        const QString typed = QString::fromUtf8(c.typed);
+        SCOPED_TRACE(c.typed);
+        prompts.messages.clear();
+        record.IDs = u"IDW_MAIN";
+        const bool ok = Run([&](QDialog& d) {
+            EditOf(Find(d, 1008))->setText(typed);
+            Click(d, 1);
+            if (!c.taken)
+                Click(d, 2);
+        });
+        EXPECT_EQ(ok, c.taken);
+        EXPECT_EQ(record.IDs, c.taken ? typed.toStdU16String() : std::u16string(u"IDW_MAIN"));
+        EXPECT_EQ(prompts.messages, c.taken ? QStringList() : QStringList({Refusal(typed)}));
+    }
+    record.IDs = u"My Window &1";
+    EXPECT_TRUE(Run([](QDialog& d) { Click(d, 1); }));
+    EXPECT_EQ(record.IDs, u"My Window &1");
 }

@@ -27,12 +27,29 @@ std::string CheckProjectName(std::string_view name)
     return bad ? FormatText(msg::kBadName, name) : std::string();
 }
 
+std::string CppIdentifierFromName(std::string_view name)
+{
+    std::string id;
+    for (char c : name) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool digit = c >= '0' && c <= '9';
+        if (!letter && !digit && c != '_')
+            continue;  // bytes of letters beyond ASCII go too: the target compilers take none
+        if (digit && id.empty())
+            id += '_';
+        id += c;
+    }
+    return id;
+}
+
 std::string PrepareProjectFolder(NewProjectChoices& choices)
 {
     if (choices.name.empty())
         return msg::kNoName;
     if (std::string refusal = CheckProjectName(choices.name); !refusal.empty())
         return refusal;
+    if (CppIdentifierFromName(choices.name).empty())
+        return FormatText(msg::kNoIdentifier, choices.name);
     if (choices.location.empty())
         return msg::kNoLocation;
     const char last = choices.location.back();
@@ -57,7 +74,8 @@ void FillSymbolDictionary(SymbolDictionary& symbols, const NewProjectChoices& c)
     symbols["ROOT"] = Utf8ToUpper(c.name);
     symbols["INSERT_LOCATION_COMMENT"] =
         "Microsoft Visual C++ will insert additional declarations immediately before the previous line.";
-    symbols["APP_CLASS"] = "C" + Utf8CapitalizeFirst(c.name) + "App";
+    // Folders, files and texts keep the name as typed; the class is named by its identifier.
+    symbols["APP_CLASS"] = "C" + Utf8CapitalizeFirst(CppIdentifierFromName(c.name)) + "App";
     switch (c.version) {
     case VcVersion::Vc60: symbols["PROJECT_VC60"] = "1"; break;
     case VcVersion::Vc71: symbols["PROJECT_VC71"] = "1"; break;

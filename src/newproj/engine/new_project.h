@@ -31,6 +31,8 @@ inline constexpr const char* kCreateFolderFailed = "Failed to create folder:\"%s
 inline constexpr const char* kCantLoadList = "Can't load \"NewProj.inf\" file!";
 inline constexpr const char* kCantParseList = "Can't parse \"NewProj.inf\" file!";
 inline constexpr const char* kGenerateFailed = "Failed to new prject!";
+inline constexpr const char* kNoIdentifier =
+    "The project name \"%s\" can't be used: it needs at least one letter, digit or '_' to name its classes.";
 inline constexpr const char* kBadName =
     "The project name \"%s\" can't be used: it must be a single folder name, not \".\" or \"..\", "
     "and without any of \\ / : * ? \" < > | or control characters.";
@@ -42,8 +44,15 @@ std::string FormatText(std::string_view format, std::string_view arg);
 // Empty when `name` is one folder name that Windows accepts; else the message to show.
 std::string CheckProjectName(std::string_view name);
 
-// The dialog's OK, from its step 2 on: checks name and location, appends a separator to the
-// location, refuses an existing location + name and creates that one folder. Empty on success,
+// The C++ identifier made from a project name (UTF-8) for the generated sources' symbols, as
+// Visual C++'s wizards make it: every character that is not an ASCII letter, digit or '_' is
+// dropped, and a leading digit gets a '_' before it. Empty when nothing is left. Folders and
+// files keep the name as typed.
+std::string CppIdentifierFromName(std::string_view name);
+
+// The dialog's OK, from its step 2 on: checks name (a folder name that leaves an identifier)
+// and location, appends a separator to the location, refuses an existing location + name and
+// creates that one folder. Empty on success,
 // else the message to show (the dialog then stays open).
 std::string PrepareProjectFolder(NewProjectChoices& choices);
 

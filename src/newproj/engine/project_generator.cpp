@@ -1,6 +1,7 @@
 #include "project_generator.h"
 
 #include "code_page.h"
+#include "new_project.h"
 
 #include <algorithm>
 #include <array>
@@ -643,7 +644,8 @@ void CProjectGenerator::ProduceFile(const TemplateFileEntry& entry)
     if (!entry.text) {
         out.write(bytes->data(), std::streamsize(bytes->size()));
     } else {
-        std::string symbol = "AFX_" + Utf8ToUpper(FileStem(entry.destination)) + "_H__";
+        // A macro name: the file's name as an identifier ("My App & Co.h" gives MYAPPCO).
+        std::string symbol = "AFX_" + Utf8ToUpper(CppIdentifierFromName(FileStem(entry.destination))) + "_H__";
         const std::string guid = NewGuid();
         for (char c : guid.substr(1, 36))
             symbol += c == '-' ? '_' : c;
