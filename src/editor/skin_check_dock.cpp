@@ -83,13 +83,21 @@ CSkinCheckDock::CSkinCheckDock(CQuilloDoc* doc, QWidget* parent) : QDockWidget(k
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* row) { OnDoubleClick(row); });
     // Enter on a finding does what a double click does.
     connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* row) { OnDoubleClick(row); });
+    if (doc_)
+        connect(doc_, &CQuilloDoc::initialUpdate, this, &CSkinCheckDock::Clear);
 }
 
-int CSkinCheckDock::RunCheck()
+void CSkinCheckDock::Clear()
 {
     list_->clear();
     findings_.clear();
     places_.clear();
+    summary_->clear();
+}
+
+int CSkinCheckDock::RunCheck()
+{
+    Clear();
     if (!doc_)
         return 0;
     const CQuilloDoc::EditingLayerSnapshot held = doc_->SnapshotEditingLayer();

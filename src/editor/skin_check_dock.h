@@ -26,6 +26,8 @@ public:
 
     // Checks the document's skin now and lists what it finds; the number of findings.
     int RunCheck();
+    // Empties the list (another skin is open: the findings were about the one before).
+    void Clear();
 
     // The list: one row per finding, in window and control order.
     QTreeWidget* List() const { return list_; }

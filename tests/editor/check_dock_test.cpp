@@ -115,4 +115,16 @@ TEST_F(CheckDockTest, FontTextsThatDidNotDecodeAreFoundUntilTheFontIsSet)
     EXPECT_EQ(dock->RunCheck(), 0);
 }
 
+TEST_F(CheckDockTest, OpeningAnotherSkinEmptiesTheList)
+{
+    Canvas("IDW_MAIN")->Record().BkH = u"Gone.bmp";
+    ASSERT_EQ(dock->RunCheck(), 1);
+    WriteSkin(Path("b.ui"), WindowSection("IDW_MAIN", "BkN=Main_N.bmp\nBkNo=Main.bmp"));
+    doc->SetModifiedFlag(false);
+    Open(Path("b.ui"));
+    EXPECT_EQ(dock->List()->topLevelItemCount(), 0);
+    EXPECT_TRUE(dock->Findings().empty());
+    EXPECT_FALSE(dock->ShowFinding(0));
+}
+
 }  // namespace
