@@ -108,6 +108,7 @@ struct ImageFile {
     Where where = Where::Missing;
     std::u16string relative;  // from the skin folder, with '/' between parts
     std::vector<Colour> colours;
+    bool referenced = false;  // by a key in use
     bool read = false;
     ImageFacts facts;
 };
@@ -208,6 +209,14 @@ public:
     }
 
     bool FolderExists() const { return !canonicalFolder_.empty(); }
+
+    std::vector<const ImageFile*> All() const
+    {
+        std::vector<const ImageFile*> all;
+        for (const auto& f : files_)
+            all.push_back(f.get());
+        return all;
+    }
 
 private:
     static bool EqualsAsciiIgnoringCase(std::u16string_view a, std::u16string_view b)
@@ -410,7 +419,9 @@ private:
         if (value.empty())
             return nullptr;
         ImageFile& file = files_.Resolve(value);
-        referenced_.insert(&file);
+        file.referenced = true;
+        if (file.where == Where::Inside && files_.Facts(file).decoded)
+            return &file;  // the common case: no message to make
         const std::u16string named = U16(key) + u" " + Quoted(value);
         switch (file.where) {
         case Where::Outside: Add("E104", w, c, key, named + u" lies outside the skin folder"); return nullptr;
@@ -426,13 +437,9 @@ private:
         case Where::NotAFile: Add("E103", w, c, key, named + u" is not a file"); return nullptr;
         case Where::Inside: break;
         }
-        const ImageFacts& facts = files_.Facts(file);
-        if (!facts.decoded) {
-            Add("E103", w, c, key,
-                named + u" cannot be decoded" + (facts.problem.empty() ? u"" : u": " + FromUtf8(facts.problem)));
-            return nullptr;
-        }
-        return &file;
+        const std::string& problem = file.facts.problem;
+        Add("E103", w, c, key, named + u" cannot be decoded" + (problem.empty() ? u"" : u": " + FromUtf8(problem)));
+        return nullptr;
     }
 
     void CheckName(std::size_t w, std::size_t c, const Text& name)
@@ -596,8 +603,9 @@ private:
         if (!options_.unusedArt || !files_.FolderExists())
             return;
         std::unordered_set<std::u16string_view> named;
-        for (const ImageFile* f : referenced_)
-            named.insert(f->relative);
+        for (const ImageFile* f : files_.All())
+            if (f->referenced)
+                named.insert(f->relative);
         for (const std::u16string& entry : files_.Listing())
             if (IsImageFileName(entry) && !named.count(entry))
                 Add("W206", kNoIndex, kNoIndex, "", u"image " + Quoted(entry) + u" in the skin folder is named by no key");
@@ -608,7 +616,6 @@ private:
     std::span<const UnreadValue> unread_;
     CheckOptions options_;
     std::vector<Finding> out_;
-    std::unordered_set<const ImageFile*> referenced_;
     std::unordered_map<std::u16string_view, std::size_t> controlByName_;
     std::unordered_map<SkinRect, std::size_t, RectHash> controlByRect_;
     std::vector<ImageKey> keys_;
