@@ -240,18 +240,7 @@ std::vector<std::unique_ptr<skin::ControlRecord>> DemoControls()
 // The demo window as a window record owning its controls, in tab order.
 skin::WindowRecord DemoWindow()
 {
-    skin::WindowRecord w;
-    w.IDs = u"IDW_MAIN";
-    w.BkN = u"Main_N.bmp";
-    w.BkH = u"Main_H.bmp";
-    w.BkS = u"Main_S.bmp";
-    w.BkD = u"Main_D.bmp";
-    w.BkNo = u"Main.bmp";
-    w.IsUseMaskColor = 1;
-    w.MaskColor = skin::MakeColour(qRed(kMagenta), qGreen(kMagenta), qBlue(kMagenta));
-    w.IsResizing = 1;
-    w.ResizingPtX = kDemoResizeX;
-    w.ResizingPtY = kDemoResizeY;
+    skin::WindowRecord w = MaskedWindow(u"IDW_MAIN", u"Main", kDemoResizeX, kDemoResizeY);
     w.controls = DemoControls();
     return w;
 }

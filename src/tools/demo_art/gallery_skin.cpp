@@ -96,18 +96,7 @@ void DrawPlace(Pixels& p, const Place& place, ArtState state)
 
 skin::WindowRecord GalleryWindow()
 {
-    skin::WindowRecord w;
-    w.IDs = u"IDW_GALLERY";
-    w.BkN = u"Gallery_N.bmp";
-    w.BkH = u"Gallery_H.bmp";
-    w.BkS = u"Gallery_S.bmp";
-    w.BkD = u"Gallery_D.bmp";
-    w.BkNo = u"Gallery.bmp";
-    w.IsUseMaskColor = 1;
-    w.MaskColor = skin::MakeColour(qRed(kMagenta), qGreen(kMagenta), qBlue(kMagenta));
-    w.IsResizing = 1;
-    w.ResizingPtX = kGalleryResizeX;
-    w.ResizingPtY = kGalleryResizeY;
+    skin::WindowRecord w = MaskedWindow(u"IDW_GALLERY", u"Gallery", kGalleryResizeX, kGalleryResizeY);
     ControlList controls;
     for (const Place& place : kPlaces)
         if (place.controls)

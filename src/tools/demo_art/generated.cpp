@@ -30,6 +30,23 @@ QByteArray EncodePng(const QImage& image)
 
 skin::SkinRect SkinRectOf(const QRect& r) { return {r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
 
+skin::WindowRecord MaskedWindow(std::u16string id, const std::u16string& stem, int resizeX, int resizeY)
+{
+    skin::WindowRecord w;
+    w.IDs = std::move(id);
+    w.BkN = stem + u"_N.bmp";
+    w.BkH = stem + u"_H.bmp";
+    w.BkS = stem + u"_S.bmp";
+    w.BkD = stem + u"_D.bmp";
+    w.BkNo = stem + u".bmp";
+    w.IsUseMaskColor = 1;
+    w.MaskColor = skin::MakeColour(255, 0, 255);
+    w.IsResizing = 1;
+    w.ResizingPtX = resizeX;
+    w.ResizingPtY = resizeY;
+    return w;
+}
+
 namespace {
 skin::SkinSnapshot SnapshotOf(const skin::WindowRecord& w)
 {

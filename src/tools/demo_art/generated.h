@@ -26,6 +26,9 @@ QByteArray EncodePng(const QImage& image);
 
 // A QRect (inclusive) as the skin file's rectangle (right and bottom exclusive).
 skin::SkinRect SkinRectOf(const QRect& r);
+// A resizable window whose outline the magenta mask colour cuts, its images named after `stem`
+// (stem.bmp as the base, stem_N/H/S/D.bmp for the states).
+skin::WindowRecord MaskedWindow(std::u16string id, const std::u16string& stem, int resizeX, int resizeY);
 // The skin file and Resource.h of one window, through the skin core's own writer, so a shipped
 // skin is exactly what saving it in Quillo gives.
 QByteArray SkinFileOf(const skin::WindowRecord& window);
