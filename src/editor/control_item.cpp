@@ -22,13 +22,12 @@ CControlItem::CControlItem(CDesignCanvas* canvas, skin::ControlKind kind)
 
 CControlItem::~CControlItem() = default;
 
-bool CControlItem::Create(const QString& title, const skin::SkinRect& rect, int childId)
+void CControlItem::Create(const QString& title, const skin::SkinRect& rect, int childId)
 {
     setWindowTitle(title);
     childId_ = childId;
     setGeometry(platform::RectFromSkinRect(rect));
     show();  // a visible child: it shows whenever its canvas does
-    return true;
 }
 
 QString CControlItem::Kind() const

@@ -23,7 +23,7 @@ public:
 
     // Creates the item window as a child of its canvas: the title, the rectangle (canvas
     // client pixels) and the child id. Visible when the canvas is.
-    bool Create(const QString& title, const skin::SkinRect& rect, int childId);
+    void Create(const QString& title, const skin::SkinRect& rect, int childId);
 
     // The kind's keyword.
     QString Kind() const;

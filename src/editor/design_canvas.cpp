@@ -73,12 +73,11 @@ void CDesignCanvas::CloseTestWindow()
         testWnd_->CloseTestWindow();
 }
 
-bool CDesignCanvas::Create(const QString& title)
+void CDesignCanvas::Create(const QString& title)
 {
     setWindowTitle(title);
     setGeometry(0, 0, 0, 0);
     hide();
-    return true;
 }
 
 bool CDesignCanvas::ReloadBackground()

@@ -51,7 +51,7 @@ public:
     ~CDesignCanvas() override;
 
     // Creates the canvas window: hidden, the window name as title, an empty rectangle.
-    bool Create(const QString& title);
+    void Create(const QString& title);
 
     // Loads the background named by BkN from the skin folder. The image object is kept
     // even when loading fails (the canvas then draws no image); on success the canvas takes

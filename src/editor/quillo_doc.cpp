@@ -46,7 +46,7 @@ QString itemTitleOf(const skin::ControlRecord& record)
     return caption ? platform::ToQString(*caption) : QString();
 }
 
-bool createControlItems(CDesignCanvas* canvas, const QString& windowName, const skin::WindowRecord& window)
+void createControlItems(CDesignCanvas* canvas, const QString& windowName, const skin::WindowRecord& window)
 {
     for (size_t n = 0; n < window.controls.size(); ++n) {
         if (!window.controls[n])
@@ -64,14 +64,10 @@ bool createControlItems(CDesignCanvas* canvas, const QString& windowName, const 
                                   platform::MessageButtons::Ok, platform::MessageIcon::Warning);
         }
         auto* item = new CControlItem(canvas, record.kind());
-        if (!item->Create(itemTitleOf(record), rect, childIdOf(record.IDs))) {
-            delete item;
-            return false;
-        }
+        item->Create(itemTitleOf(record), rect, childIdOf(record.IDs));
         item->AssignRecord(record);
         canvas->AppendItem(item);
     }
-    return true;
 }
 
 }  // namespace
@@ -389,11 +385,7 @@ CDesignCanvas* CQuilloDoc::CreateCanvas(QTreeWidgetItem* item, const QString& ti
         return nullptr;
     auto* canvas = new CDesignCanvas(watch_);
     tree_->SetCanvas(item, canvas);
-    if (!canvas->Create(title)) {
-        tree_->SetCanvas(item, nullptr);
-        delete canvas;
-        return nullptr;
-    }
+    canvas->Create(title);
     return canvas;
 }
 
@@ -435,23 +427,12 @@ bool CQuilloDoc::BuildEditingLayer()
         canvas->AssignRecord(*window);
         canvas->ReloadBackground();
         // Each window builds from its own record, so two windows of one name never share controls.
-        if (!createControlItems(canvas, name, *window)) {
-            ok = false;
-            break;
-        }
+        createControlItems(canvas, name, *window);
     }
     tree_->setCurrentItem(root);
     root->setExpanded(true);
     UpdateAllViews(nullptr);
     return ok;
-}
-
-bool CQuilloDoc::CreateControlItems(const QString& windowName, CDesignCanvas* canvas)
-{
-    const skin::WindowRecord* window = skin::FindWindowRecord(platform::ToU16(windowName));
-    if (!canvas || !window)
-        return canvas != nullptr;
-    return createControlItems(canvas, windowName, *window);
 }
 
 void CQuilloDoc::CloseTestWindows()

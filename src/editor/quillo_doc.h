@@ -111,9 +111,8 @@ public:
     QTreeWidgetItem* InsertWindowItem(const QString& text, bool editLabel);
     // The tree and canvases built from SkinModel.
     bool BuildEditingLayer();
-    // The control items of the window `windowName` of SkinModel, on `canvas`.
-    bool CreateControlItems(const QString& windowName, CDesignCanvas* canvas);
-    // A new canvas for a window item, created hidden in the watch view. Null on failure.
+    // A new canvas for a window item, created hidden in the watch view. Null without a tree,
+    // a watch view or an item.
     CDesignCanvas* CreateCanvas(QTreeWidgetItem* item, const QString& title);
     // Closes every open test window.
     void CloseTestWindows();
