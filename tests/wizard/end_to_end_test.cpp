@@ -269,6 +269,35 @@ public:
     }
 };
 
+// A wizard of the test's own that marks what passes its hooks.
+class HookedWizard : public CCustomAppWiz {
+public:
+    std::optional<std::string> LoadTemplate(const std::string& name) override
+    {
+        const std::string key = newproj::TemplateKey(name);
+        if (key == "NEWPROJ.INF")
+            return std::string("t.txt\tT.txt\r\n=b.bin\tB.bin\r\n");
+        if (key == "T.TXT")
+            return std::string("text $$root$$\r\n");
+        if (key == "B.BIN")
+            return std::string("\x01\x02", 2);
+        return std::nullopt;
+    }
+    void CopyTemplate(const std::string& bytes, std::string& out) override { out = bytes + "+copied"; }
+    void PostProcessTemplate(const std::string& name, std::string& out) override { out += "after " + name; }
+};
+
+TEST(WizardEndToEnd, WizardHooksSeeEveryFile)
+{
+    ScratchFolder location;
+    HookedWizard wizard;
+    appwiz::SetHostSymbols(wizard.m_Dictionary, "Hooked");
+    const appwiz::GenerationResult result = appwiz::GenerateWizardProject(wizard, "Hooked", location.str(), {});
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(ReadFile(location.path() / "Hooked" / "T.txt"), "text Hooked\r\nafter t.txt");
+    EXPECT_EQ(ReadFile(location.path() / "Hooked" / "B.bin"), std::string("\x01\x02+copied", 9));
+}
+
 TEST(WizardEndToEnd, MissingIncludeIsReportedByTheHost)
 {
     ScratchFolder location;

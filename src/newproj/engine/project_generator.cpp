@@ -642,7 +642,13 @@ void CProjectGenerator::ProduceFile(const TemplateFileEntry& entry)
         return;
     }
     if (!entry.text) {
-        out.write(bytes->data(), std::streamsize(bytes->size()));
+        if (produceHook_) {
+            std::string copy = *bytes;
+            produceHook_(entry, copy);
+            out.write(copy.data(), std::streamsize(copy.size()));
+        } else {
+            out.write(bytes->data(), std::streamsize(bytes->size()));
+        }
     } else {
         // A macro name: the file's name as an identifier ("My App & Co.h" gives MYAPPCO).
         std::string symbol = "AFX_" + Utf8ToUpper(CppIdentifierFromName(FileStem(entry.destination))) + "_H__";
@@ -661,6 +667,8 @@ void CProjectGenerator::ProduceFile(const TemplateFileEntry& entry)
         expanded.reserve(copy->size() + copy->size() / 8);
         const std::vector<std::string_view> lines = SplitTemplateLines(*copy);
         ExpandLines(lines, 0, lines.size(), ValueFormFor(entry.destination), expanded);
+        if (produceHook_)
+            produceHook_(entry, expanded);
         out.write(expanded.data(), std::streamsize(expanded.size()));
     }
     out.close();

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -113,6 +114,11 @@ public:
     SymbolDictionary& Symbols() { return symbols_; }
     const SymbolDictionary& Symbols() const { return symbols_; }
 
+    // Called with each file's bytes just before they are written (expanded text or the copy);
+    // the wizard host hands them to the wizard this way. None by default.
+    using ProduceHook = std::function<void(const TemplateFileEntry& entry, std::string& bytes)>;
+    void SetProduceHook(ProduceHook hook) { produceHook_ = std::move(hook); }
+
     void SetLanguage(TemplateLanguage language) { language_ = language; }
     TemplateLanguage Language() const { return language_; }
     // The language an $$INCLUDE prefers ("enu", "deu", ...); empty for none.
@@ -172,6 +178,7 @@ private:
     std::vector<TemplateFileEntry> produced_;
     std::vector<std::string> errors_;
 
+    ProduceHook produceHook_;
     TemplateLanguage language_ = TemplateLanguage::NewProject;
     std::string defaultLanguage_;
     int loopPass_ = -1;     // the pass of the innermost running $$BEGINLOOP, -1 outside loops

@@ -40,7 +40,9 @@ public:
     virtual void InitCustomAppWiz();
     virtual void ExitCustomAppWiz();
     // The host's template handling: the bytes of a template of this wizard's module (names
-    // matched without regard to case), a byte copy, a text expansion through the host engine.
+    // matched without regard to case); a byte copy as it is written; a text expansion through
+    // the host engine (what the host's generation does itself); the expanded text of the
+    // template `name` just before it is written.
     virtual std::optional<std::string> LoadTemplate(const std::string& name);
     virtual void CopyTemplate(const std::string& bytes, std::string& out);
     virtual void ProcessTemplate(const std::string& bytes, std::string& out, newproj::CProjectGenerator& engine);

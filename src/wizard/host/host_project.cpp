@@ -181,6 +181,17 @@ GenerationResult GenerateWizardProject(CCustomAppWiz& wizard, const std::string&
 
     const ResourceLanguage language = Carried(wizard, requested);
     auto engine = MakeEngine(wizard, language);
+    // The wizard's hooks see every file: a copy goes through CopyTemplate, an expanded text
+    // through PostProcessTemplate.
+    engine->SetProduceHook([&wizard](const newproj::TemplateFileEntry& entry, std::string& bytes) {
+        if (entry.text) {
+            wizard.PostProcessTemplate(entry.source, bytes);
+        } else {
+            std::string copy;
+            wizard.CopyTemplate(bytes, copy);
+            bytes = std::move(copy);
+        }
+    });
     engine->SetLocation(choices.location);
     engine->SetProjectName(projectName);
     result.projectFolder = engine->ProjectFolder();
