@@ -99,6 +99,24 @@ TEST(TavriskPages, TheHostsFirstPageRefusesBadNames)
     }
 }
 
+TEST(TavriskPages, ClassNamesAreIdentifiersOfTheName)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"My App & Co", "CMyAppCoApp"}, {"9lives", "C_9livesApp"}, {"caf\xc3\xa9", "CCafApp"}, {"demo", "CDemoApp"}};
+    for (const auto& [name, appClass] : cases) {
+        CAppWizRun run(Tavrisk());
+        run.SetFirstPage(name, newproj_test::fs::temp_directory_path().string());
+        ASSERT_TRUE(run.Next().moved) << name;
+        EXPECT_EQ(run.Wizard().m_Dictionary.at("APP_CLASS"), appClass);
+        EXPECT_EQ(run.Wizard().m_Dictionary.at("Root"), name) << "files and texts keep the name as typed";
+    }
+    CAppWizRun run(Tavrisk());
+    run.SetFirstPage("+ & -", newproj_test::fs::temp_directory_path().string());
+    const CAppWizRun::StepResult r = run.Next();
+    EXPECT_FALSE(r.moved);
+    EXPECT_NE(r.message.find("to name its classes"), std::string::npos) << r.message;
+}
+
 TEST(TavriskOptionsPage, ControlsAndDefaults)
 {
     OnOptionsPage p;

@@ -17,7 +17,11 @@ const std::vector<HostSymbol> kHostSymbols = {
     {"root", Same},
     {"Root", Same},
     {"ROOT", [](const std::string& n) { return newproj::Utf8ToUpper(n); }},
-    {"APP_CLASS", [](const std::string& n) { return "C" + newproj::Utf8CapitalizeFirst(n) + "App"; }},
+    // Folders, files and texts keep the name as typed; the class is named by its identifier,
+    // derived as the project generator derives it.
+    {"APP_CLASS", [](const std::string& n) {
+         return "C" + newproj::Utf8CapitalizeFirst(newproj::CppIdentifierFromName(n)) + "App";
+     }},
     {"APP_BASE_CLASS", [](const std::string&) { return std::string("CWinApp"); }},
     {"FRAME_CLASS", [](const std::string&) { return std::string("CMainFrame"); }},
     {"FRAME_BASE_CLASS", [](const std::string&) { return std::string("CUIWnd"); }},
@@ -128,6 +132,8 @@ std::string CheckFirstPage(const std::string& projectName, const std::string& lo
         return "The project name is longer than 64 characters.";
     if (std::string refusal = newproj::CheckProjectName(projectName); !refusal.empty())
         return refusal;
+    if (newproj::CppIdentifierFromName(projectName).empty())
+        return newproj::FormatText(newproj::msg::kNoIdentifier, projectName);
     if (location.empty())
         return newproj::msg::kNoLocation;
     std::error_code ec;
