@@ -261,9 +261,13 @@ void CUIWnd::DrawBackground(QPainter* painter)
 {
     const int w = width(), h = height();
     if (record_.IsResizing) {
-        draw::ImagePtr stretched = draw::StretchImage(base_.get(), record_.ResizingPtX, record_.ResizingPtY,
-                                                      std::max(w, w0_), std::max(h, h0_), 1, 1);
-        draw::DrawImagePart(painter, 0, 0, w, h, stretched.get(), 0, 0);
+        // Drawn patch by patch onto the surface, which holds only the exposed part: a control's
+        // repaint over the window costs its own size, not a stretched copy of the whole window.
+        painter->save();
+        painter->setClipRect(QRect(0, 0, w, h), Qt::IntersectClip);
+        draw::DrawStretched(painter, std::max(w, w0_), std::max(h, h0_), base_.get(), record_.ResizingPtX,
+                            record_.ResizingPtY, 1, 1);
+        painter->restore();
     } else {
         draw::DrawImagePart(painter, 0, 0, w, h, base_.get(), 0, 0);
     }
