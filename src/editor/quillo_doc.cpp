@@ -10,6 +10,7 @@
 #include "platform/prompts.h"
 #include "skin/input_check.h"
 #include "skin/kinds.h"
+#include "skin/names.h"
 #include "skin/paths.h"
 #include "skin/reader.h"
 #include "skin/writer.h"
@@ -17,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <array>
 
 namespace {
 
@@ -265,6 +268,7 @@ bool CQuilloDoc::OnNewDocument()
     SetModifiedFlag(false);
     SetTitle(kUntitledTitle);
     emit pathChanged(path_);
+    HoldPendingRecords();  // the tree stays as it is
     skin::ClearSkinModel();
     skin::OpenSkinFile(u"", true);
     UpdateAllViews(nullptr);
@@ -315,7 +319,15 @@ CQuilloDoc::EditingLayerSnapshot CQuilloDoc::SnapshotEditingLayer() const
     const QList<QTreeWidgetItem*> items = tree_->WindowItems();
     out.skin.reserve(size_t(items.size()));
     for (QTreeWidgetItem* item : items) {
-        CDesignCanvas* canvas = CWndTreeView::CanvasOf(item);
+        // A window never built is written exactly as it was read.
+        if (const skin::WindowRecord* pending = CWndTreeView::PendingRecordOf(item)) {
+            out.skin.push_back(skin::SnapshotOf(*pending));
+            out.windowItems.push_back(item);
+            out.canvases.push_back(nullptr);
+            out.items.emplace_back(out.skin.back().controls.size(), nullptr);
+            continue;
+        }
+        CDesignCanvas* canvas = CWndTreeView::BuiltCanvasOf(item);
         if (!canvas)
             continue;
         skin::WindowSnapshot window{&canvas->Record(), {}};
@@ -326,6 +338,7 @@ CQuilloDoc::EditingLayerSnapshot CQuilloDoc::SnapshotEditingLayer() const
             controls.push_back(control);
         }
         out.skin.push_back(std::move(window));
+        out.windowItems.push_back(item);
         out.canvases.push_back(canvas);
         out.items.push_back(std::move(controls));
     }
@@ -346,8 +359,9 @@ bool CQuilloDoc::OnSaveDocument(const QString& path)
         return false;
     // The skin as saved is what the test window and the next open see.
     skin::SetSkinFilePath(target);
-    skin::ClearSkinModel();
-    skin::ReadSkinFile();
+    skin::SkinModel readBack;
+    skin::ReadSkinFileInto(skin::ToFsPath(target), readBack);
+    AdoptReadBack(std::move(readBack), held.windowItems);
     SetModifiedFlag(false);
     if (!uncopied.empty()) {
         QStringList names;
@@ -360,8 +374,41 @@ bool CQuilloDoc::OnSaveDocument(const QString& path)
     // In another folder the canvases show what that folder holds, as the test window will.
     if (skin::SkinFolder() != oldFolder)
         for (CDesignCanvas* canvas : held.canvases)
-            canvas->ReloadBackground();
+            if (canvas)
+                canvas->ReloadBackground();
     return true;
+}
+
+void CQuilloDoc::HoldPendingRecords()
+{
+    if (!pendingInModel_)
+        return;
+    heldRecords_.push_back(std::make_unique<skin::SkinModel>(std::move(skin::TheSkinModel())));
+    skin::TheSkinModel() = skin::SkinModel();
+    pendingInModel_ = false;
+}
+
+void CQuilloDoc::AdoptReadBack(skin::SkinModel&& fresh, const std::vector<QTreeWidgetItem*>& items)
+{
+    // The file holds the windows in tree order, so window i of the file is item i, unless
+    // the read did not give them back one for one (then the old records stay).
+    const auto& windows = fresh.windows();
+    bool lined = windows.size() == items.size();
+    for (size_t i = 0; lined && i < items.size(); ++i)
+        if (const skin::WindowRecord* pending = CWndTreeView::PendingRecordOf(items[i]))
+            lined = windows[i]->controls.size() == pending->controls.size();
+    if (lined) {
+        if (tree_)
+            for (size_t i = 0; i < items.size(); ++i)
+                if (CWndTreeView::PendingRecordOf(items[i]))
+                    tree_->SetPendingRecord(items[i], windows[i].get());
+        skin::TheSkinModel() = std::move(fresh);
+        heldRecords_.clear();
+        pendingInModel_ = true;
+        return;
+    }
+    HoldPendingRecords();
+    skin::TheSkinModel() = std::move(fresh);
 }
 
 QTreeWidgetItem* CQuilloDoc::InsertWindowItem(const QString& text, bool editLabel)
@@ -397,6 +444,9 @@ void CQuilloDoc::ResetTree()
     if (!tree_)
         return;
     tree_->clear();
+    // No window is left to point at held records.
+    heldRecords_.clear();
+    pendingInModel_ = false;
     auto* root = new QTreeWidgetItem(QStringList{kRootText});
     root->setFlags(root->flags() & ~Qt::ItemIsEditable);
     tree_->addTopLevelItem(root);
@@ -409,30 +459,45 @@ bool CQuilloDoc::BuildEditingLayer()
     if (!tree_->RootItem())
         ResetTree();
     QTreeWidgetItem* root = tree_->RootItem();
-    const editor::BackgroundShare share;
-    bool ok = true;
+    std::array<int, skin::kControlKindCount> loaded{};
+    QList<QTreeWidgetItem*> items;
+    items.reserve(qsizetype(skin::TheSkinModel().windows().size()));
     for (const auto& window : skin::TheSkinModel().windows()) {
-        const QString name = platform::ToQString(window->IDs);
-        QTreeWidgetItem* item = InsertWindowItem(name, false);
-        if (!item) {
-            // A window read without a name still gets its item, so saving keeps it.
-            item = tree_->NewWindowItem(name);
-            root->addChild(item);
-        }
-        CDesignCanvas* canvas = CreateCanvas(item, name);
-        if (!canvas) {
-            ok = false;
-            break;
-        }
-        canvas->AssignRecord(*window);
-        canvas->ReloadBackground();
-        // Each window builds from its own record, so two windows of one name never share controls.
-        createControlItems(canvas, name, *window);
+        QTreeWidgetItem* item = tree_->NewWindowItem(platform::ToQString(window->IDs));
+        // Built when first needed: until then the item has only the record as read.
+        tree_->SetPendingRecord(item, window.get());
+        items << item;
+        for (const auto& record : window->controls)
+            ++loaded[size_t(record->kind())];
     }
+    // One insertion for the whole list (a window read without a name gets its item too, so
+    // saving keeps it).
+    root->addChildren(items);
+    pendingInModel_ = pendingInModel_ || !items.isEmpty();
+    // Loaded controls use up their kinds' numbers now, as if every window were built at once.
+    for (size_t k = 0; k < loaded.size(); ++k)
+        skin::SkipControlNames(skin::ControlKind(k), loaded[k]);
     tree_->setCurrentItem(root);
     root->setExpanded(true);
     UpdateAllViews(nullptr);
-    return ok;
+    return true;
+}
+
+CDesignCanvas* CQuilloDoc::BuildWindow(QTreeWidgetItem* item)
+{
+    const skin::WindowRecord* window = CWndTreeView::PendingRecordOf(item);
+    if (!tree_ || !window)
+        return CWndTreeView::BuiltCanvasOf(item);
+    const QString name = platform::ToQString(window->IDs);
+    CDesignCanvas* canvas = CreateCanvas(item, name);
+    tree_->SetPendingRecord(item, nullptr);
+    canvas->AssignRecord(*window);
+    canvas->ReloadBackground();
+    // The numbers of these controls were used up when the skin was opened.
+    const skin::ControlNameCounts counts = skin::CurrentControlNameCounts();
+    createControlItems(canvas, name, *window);
+    skin::RestoreControlNameCounts(counts);
+    return canvas;
 }
 
 void CQuilloDoc::CloseTestWindows()
@@ -440,7 +505,7 @@ void CQuilloDoc::CloseTestWindows()
     if (!tree_)
         return;
     for (QTreeWidgetItem* item : tree_->WindowItems())
-        if (CDesignCanvas* canvas = CWndTreeView::CanvasOf(item))
+        if (CDesignCanvas* canvas = CWndTreeView::BuiltCanvasOf(item))  // only a built one can test
             canvas->CloseTestWindow();
 }
 

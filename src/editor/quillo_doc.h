@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class CControlItem;
@@ -19,6 +20,7 @@ class CWndWatchView;
 class QTreeWidgetItem;
 namespace editor { class EditorFrame; class PropertyDialogs; }
 namespace platform { class RecentFileList; }
+namespace skin { class SkinModel; }
 
 class CQuilloDoc : public QObject {
     Q_OBJECT
@@ -99,8 +101,11 @@ public:
     // The skin as the editor holds it, unsaved edits included: windows in tree order, each
     // with its controls in tab order and their live rectangles; what a save writes. Beside it
     // the canvas and the control items each entry comes from. Valid until the next edit.
+    // A window never built has no canvas and no control items yet (null entries); its tree
+    // item builds them (CWndTreeView::CanvasOf) when they are wanted.
     struct EditingLayerSnapshot {
         skin::SkinSnapshot skin;
+        std::vector<QTreeWidgetItem*> windowItems;      // one per window of `skin`
         std::vector<CDesignCanvas*> canvases;           // one per window of `skin`
         std::vector<std::vector<CControlItem*>> items;  // one per control of `skin`
     };
@@ -109,8 +114,14 @@ public:
     // A window item with `text` as the last child of the root; the root is expanded and,
     // with `editLabel`, label editing starts. Null when there is no root or no text.
     QTreeWidgetItem* InsertWindowItem(const QString& text, bool editLabel);
-    // The tree and canvases built from SkinModel.
+    // The tree built from SkinModel: one item per window, each holding only the window's
+    // record as read; its canvas, background and control items come when it is first needed
+    // (BuildWindow), so opening costs what the tree shows.
     bool BuildEditingLayer();
+    // Builds the canvas, background and control items of a window item that holds only its
+    // record (the tree's CanvasOf calls it when the window is first shown or needed). Returns
+    // the item's canvas.
+    CDesignCanvas* BuildWindow(QTreeWidgetItem* item);
     // A new canvas for a window item, created hidden in the watch view. Null without a tree,
     // a watch view or an item.
     CDesignCanvas* CreateCanvas(QTreeWidgetItem* item, const QString& title);
@@ -137,6 +148,11 @@ signals:
 private:
     void AddToRecent(const QString& path);
     void ReportOpenFailure(const QString& path);
+    // Before SkinModel lets go of the records the unbuilt windows point at: they move here.
+    void HoldPendingRecords();
+    // After a save: points the unbuilt windows at `fresh`, the file as read back (windows in
+    // tree order), and makes it SkinModel; the old records are kept while anything points at them.
+    void AdoptReadBack(skin::SkinModel&& fresh, const std::vector<QTreeWidgetItem*>& items);
 
     QPointer<CWndTreeView> tree_;
     QPointer<CWndWatchView> watch_;
@@ -147,4 +163,8 @@ private:
     QString title_;
     bool modified_ = false;
     int openExitCode_ = 0;
+    // The records the tree's unbuilt windows point at when SkinModel no longer holds them.
+    std::vector<std::unique_ptr<skin::SkinModel>> heldRecords_;
+    // True while the unbuilt windows point into SkinModel itself.
+    bool pendingInModel_ = false;
 };

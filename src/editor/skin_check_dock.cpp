@@ -116,8 +116,12 @@ int CSkinCheckDock::RunCheck()
         Place place;
         if (f.window != skin::kNoIndex) {
             place.canvas = held.canvases[f.window];
+            if (!place.canvas)  // a window never built: built now, so its finding can be shown
+                place.canvas = CWndTreeView::CanvasOf(held.windowItems[f.window]);
             if (f.control != skin::kNoIndex)
                 place.item = held.items[f.window][f.control];
+            if (!place.item && place.canvas && f.control != skin::kNoIndex && int(f.control) < place.canvas->ItemCount())
+                place.item = place.canvas->ItemAt(int(f.control));
         }
         places_.push_back(place);
         auto* row = new QTreeWidgetItem;
@@ -147,7 +151,7 @@ bool CSkinCheckDock::ShowFinding(int row)
         return false;
     QTreeWidgetItem* windowItem = nullptr;
     for (QTreeWidgetItem* item : tree->WindowItems())
-        if (CWndTreeView::CanvasOf(item) == place.canvas)
+        if (CWndTreeView::BuiltCanvasOf(item) == place.canvas)
             windowItem = item;
     if (!windowItem)
         return false;

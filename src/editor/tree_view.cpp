@@ -50,6 +50,9 @@ public:
 
     QPointer<CWndTreeView> tree_;
     QPointer<CDesignCanvas> canvas;
+    // The window's record as read, until the canvas is built from it (owned by the document's
+    // records, not by the item).
+    const skin::WindowRecord* pending = nullptr;
 };
 
 CWindowItem* asWindowItem(QTreeWidgetItem* item)
@@ -97,7 +100,29 @@ bool CWndTreeView::IsWindowItem(const QTreeWidgetItem* item) { return asWindowIt
 CDesignCanvas* CWndTreeView::CanvasOf(const QTreeWidgetItem* item)
 {
     const CWindowItem* w = asWindowItem(item);
+    if (!w)
+        return nullptr;
+    if (!w->canvas && w->pending && w->tree_ && w->tree_->doc_)
+        return w->tree_->doc_->BuildWindow(const_cast<CWindowItem*>(w));
+    return w->canvas.data();
+}
+
+CDesignCanvas* CWndTreeView::BuiltCanvasOf(const QTreeWidgetItem* item)
+{
+    const CWindowItem* w = asWindowItem(item);
     return w ? w->canvas.data() : nullptr;
+}
+
+const skin::WindowRecord* CWndTreeView::PendingRecordOf(const QTreeWidgetItem* item)
+{
+    const CWindowItem* w = asWindowItem(item);
+    return w && !w->canvas ? w->pending : nullptr;
+}
+
+void CWndTreeView::SetPendingRecord(QTreeWidgetItem* windowItem, const skin::WindowRecord* record)
+{
+    if (CWindowItem* w = asWindowItem(windowItem))
+        w->pending = record;
 }
 
 QTreeWidgetItem* CWndTreeView::NewWindowItem(const QString& text) { return new CWindowItem(this, text); }
@@ -239,7 +264,7 @@ void CWndTreeView::OnDeleteWindow()
     QTreeWidgetItem* item = SelectedItem();
     if (!IsWindowItem(item))
         return;
-    if (CDesignCanvas* canvas = CanvasOf(item))
+    if (CDesignCanvas* canvas = BuiltCanvasOf(item))  // a window never built has no test window
         canvas->CloseTestWindow();
     delete item;  // frees the canvas
     doc_->SetModifiedFlag(true);

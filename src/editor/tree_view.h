@@ -8,6 +8,7 @@
 class CDesignCanvas;
 class CQuilloDoc;
 class QMenu;
+namespace skin { struct WindowRecord; }
 
 class CWndTreeView : public QTreeWidget {
     Q_OBJECT
@@ -29,9 +30,17 @@ public:
     QTreeWidgetItem* RootItem() const;
     // The selected item, or null.
     QTreeWidgetItem* SelectedItem() const;
-    // Window items and their canvases.
+    // Window items and their canvases. A window read from a file gets its canvas, background
+    // and control items only when first needed (shown, saved with changes, tested, a dialog):
+    // CanvasOf builds them then, through the document; until that, the item holds only the
+    // window's record as read (PendingRecordOf).
     static bool IsWindowItem(const QTreeWidgetItem* item);
     static CDesignCanvas* CanvasOf(const QTreeWidgetItem* item);
+    // The canvas if it is built, without building it.
+    static CDesignCanvas* BuiltCanvasOf(const QTreeWidgetItem* item);
+    // The record a window not built yet will be built from (null once it is built).
+    static const skin::WindowRecord* PendingRecordOf(const QTreeWidgetItem* item);
+    void SetPendingRecord(QTreeWidgetItem* windowItem, const skin::WindowRecord* record);
     // A new window item (not yet placed in the tree) that will own `canvas`.
     QTreeWidgetItem* NewWindowItem(const QString& text);
     void SetCanvas(QTreeWidgetItem* windowItem, CDesignCanvas* canvas);

@@ -32,6 +32,22 @@ std::u16string NextControlName(ControlKind kind)
     return Numbered(DescriptorOf(kind).idPrefix, ++Counters()[1 + IndexOf(kind)]);
 }
 
+ControlNameCounts CurrentControlNameCounts()
+{
+    ControlNameCounts counts{};
+    for (std::size_t k = 0; k < counts.size(); ++k)
+        counts[k] = Counters()[1 + k];
+    return counts;
+}
+
+void RestoreControlNameCounts(const ControlNameCounts& counts)
+{
+    for (std::size_t k = 0; k < counts.size(); ++k)
+        Counters()[1 + k] = counts[k];
+}
+
+void SkipControlNames(ControlKind kind, int count) { Counters()[1 + static_cast<int>(kind)] += count; }
+
 void ResetNameCountersForTesting() { Counters().fill(0); }
 
 std::u16string NotAnIdentifierMessage(std::u16string_view name)

@@ -5,6 +5,7 @@
 
 #include "skin/control_kind.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,14 @@ namespace skin {
 std::u16string NextWindowName();
 // The kind's ID prefix with its next number (the first push button is IDC_BTN_1).
 std::u16string NextControlName(ControlKind kind);
+// The numbers the control kinds have handed out (indexed by kind), and putting them back. The
+// editor builds a window's control items only when the window is first needed, yet numbers new
+// controls as if every control of the skin had been built at open: it skips the loaded
+// controls' numbers at open and restores the counters around each later build.
+using ControlNameCounts = std::array<int, kControlKindCount>;
+ControlNameCounts CurrentControlNameCounts();
+void RestoreControlNameCounts(const ControlNameCounts& counts);
+void SkipControlNames(ControlKind kind, int count);
 // Tests only: puts every counter back to 0.
 void ResetNameCountersForTesting();
 

@@ -290,17 +290,22 @@ std::string_view LittleEndianBytes(std::u16string_view units)
 
 }  // namespace
 
+WindowSnapshot SnapshotOf(const WindowRecord& window)
+{
+    WindowSnapshot ws{&window, {}};
+    ws.controls.reserve(window.controls.size());
+    for (const auto& record : window.controls)
+        if (record)
+            ws.controls.push_back(ControlSnapshot{record.get(), record->Rect});
+    return ws;
+}
+
 SkinSnapshot SnapshotOf(const SkinModel& model)
 {
     SkinSnapshot snapshot;
     snapshot.reserve(model.windows().size());
-    for (const auto& w : model.windows()) {
-        WindowSnapshot ws{w.get(), {}};
-        ws.controls.reserve(w->controls.size());
-        for (const auto& record : w->controls)
-            ws.controls.push_back(ControlSnapshot{record.get(), record->Rect});
-        snapshot.push_back(std::move(ws));
-    }
+    for (const auto& w : model.windows())
+        snapshot.push_back(SnapshotOf(*w));
     return snapshot;
 }
 

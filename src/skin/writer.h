@@ -31,6 +31,8 @@ using SkinSnapshot = std::vector<WindowSnapshot>;
 
 // The snapshot of a model: windows and controls in model order, rectangles from the records.
 SkinSnapshot SnapshotOf(const SkinModel& model);
+// The same for one window.
+WindowSnapshot SnapshotOf(const WindowRecord& window);
 
 // Header comment lines of every skin file.
 inline constexpr std::u16string_view kMakerWebAddress = u"https://www.brenmor.example/quillo/";

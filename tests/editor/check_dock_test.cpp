@@ -128,3 +128,20 @@ TEST_F(CheckDockTest, OpeningAnotherSkinEmptiesTheList)
 }
 
 }  // namespace
+
+TEST_F(CheckDockTest, AFindingInAWindowNeverShownIsFoundAndShown)
+{
+    // A second skin whose one window is never shown before the check.
+    WriteSkin(Path("b.ui"), WindowSection("IDW_MAIN", "BkN=Main_N.bmp\nBkNo=Main.bmp") +
+                                ControlSection("IDW_MAIN_0", "PUSHBUTTON", "IDC_A", "10,10,70,34") +
+                                ControlSection("IDW_MAIN_1", "PUSHBUTTON", "IDC_B", "180,40,240,64"));
+    Open(Path("b.ui"));
+    ASSERT_EQ(CWndTreeView::BuiltCanvasOf(WindowItem("IDW_MAIN")), nullptr);
+    ASSERT_EQ(dock->RunCheck(), 1);
+    EXPECT_EQ(dock->List()->topLevelItem(0)->text(1), "IDW_MAIN/IDC_B");
+    EXPECT_TRUE(dock->ShowFinding(0));
+    CDesignCanvas* main = CWndTreeView::BuiltCanvasOf(WindowItem("IDW_MAIN"));
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(watch->CurrentCanvas(), main);
+    EXPECT_TRUE(main->ItemAt(1)->IsSelected());
+}

@@ -6,6 +6,8 @@
 #include "platform/font_color.h"
 #include "skin/names.h"
 #include "skin/paths.h"
+#include "skin/reader.h"
+#include "skin/writer.h"
 #include "skin/skin_model.h"
 
 #include <QDir>
@@ -308,11 +310,12 @@ TEST_F(ShellTest, ControlItemsAreBuiltAsTheRecordsSay)
                   ControlSection("IDW_MAIN_2", "PUSHBUTTON", "IDC_FLAT", "0,0,30,0", "Caption=Flat") +
                   ControlSection("IDW_MAIN_3", "PUSHBUTTON", "77", "1,1,2,2"));
     Open(Path("a.ui"));
+    EXPECT_EQ(prompts->messages, QStringList()) << "the window's items are built when it is first needed";
+    CDesignCanvas* canvas = CWndTreeView::CanvasOf(WindowItem("IDW_MAIN"));
     // One message per invalid rectangle, naming the section.
     EXPECT_EQ(prompts->messages,
               QStringList({"The control's RECT is invalid(50, 50, 40, 60), its IDs is IDW_MAIN_1",
                            "The control's RECT is invalid(0, 0, 30, 0), its IDs is IDW_MAIN_2"}));
-    CDesignCanvas* canvas = CWndTreeView::CanvasOf(WindowItem("IDW_MAIN"));
     ASSERT_EQ(canvas->ItemCount(), 4) << "controls with invalid rectangles are created anyway";
     // A combo box is always 24 pixels high on the canvas, and saved so.
     EXPECT_EQ(canvas->ItemAt(0)->geometry(), QRect(10, 10, 100, 24));
@@ -334,8 +337,9 @@ TEST_F(ShellTest, LoadingUsesUpOneNameOfItsKindPerControl)
     EXPECT_EQ(skin::NextControlName(skin::ControlKind::PushButton), u"IDC_BTN_4");
     EXPECT_EQ(skin::NextControlName(skin::ControlKind::Check), u"IDC_CHK_2");
     EXPECT_EQ(skin::NextControlName(skin::ControlKind::Radio), u"IDC_RAD_1");
-    // The loaded names are kept.
+    // The loaded names are kept, and building the window later uses up no further numbers.
     EXPECT_EQ(CWndTreeView::CanvasOf(WindowItem("IDW_MAIN"))->ItemAt(2)->IdName(), "C1");
+    EXPECT_EQ(skin::NextControlName(skin::ControlKind::PushButton), u"IDC_BTN_5");
 }
 
 TEST_F(ShellTest, TwoWindowsOfOneNameDoNotShareControls)
@@ -368,4 +372,92 @@ TEST_F(ShellTest, RecentFilesFollowOpensAndDropAFileThatIsGone)
     EXPECT_FALSE(doc->OpenRecentFile(1));
     EXPECT_EQ(recent->files(), QStringList({a}));
     EXPECT_EQ(WindowNames(), QStringList({"IDW_A"}));
+}
+
+// --- windows built when first needed ---------------------------------------------------------
+
+namespace {
+
+QString ThreeWindows()
+{
+    return WindowSection("IDW_A") + ControlSection("IDW_A_0", "COMBOBOX", "IDC_CMB", "10,10,110,110") +
+           ControlSection("IDW_A_1", "PUSHBUTTON", "IDC_B", "1,1,30,20", "Caption=Go") + WindowSection("IDW_B") +
+           ControlSection("IDW_B_0", "STATIC", "IDC_S", "5,5,50,20", "Caption=Hello") + WindowSection("IDW_C") +
+           ControlSection("IDW_C_0", "EDIT", "IDC_E", "50,50,40,60");  // an invalid rectangle
+}
+
+std::vector<bool> Built(const CWndTreeView* tree)
+{
+    std::vector<bool> built;
+    for (QTreeWidgetItem* item : tree->WindowItems())
+        built.push_back(CWndTreeView::BuiltCanvasOf(item) != nullptr);
+    return built;
+}
+
+}  // namespace
+
+TEST_F(ShellTest, OpeningListsEveryWindowAndBuildsOnlyWhatIsShown)
+{
+    WriteSkin(Path("a.ui"), ThreeWindows());
+    Open(Path("a.ui"));
+    ASSERT_EQ(tree->WindowItems().size(), 3);
+    EXPECT_EQ(Built(tree), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(prompts->messages, QStringList()) << "nothing of IDW_C is built, so nothing is said about it";
+
+    // A double click shows the window: it is built then, and only it.
+    tree->setCurrentItem(WindowItem("IDW_B"));
+    doc->UpdateAllViews(tree);
+    EXPECT_EQ(Built(tree), (std::vector<bool>{false, true, false}));
+    CDesignCanvas* b = CWndTreeView::BuiltCanvasOf(WindowItem("IDW_B"));
+    EXPECT_EQ(watch->CurrentCanvas(), b);
+    ASSERT_EQ(b->ItemCount(), 1);
+    EXPECT_EQ(b->ItemAt(0)->windowTitle(), "Hello");
+
+    // Whatever needs a window's canvas builds it (here the properties' and tab order's way in).
+    CDesignCanvas* c = CWndTreeView::CanvasOf(WindowItem("IDW_C"));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(prompts->messages, QStringList({"The control's RECT is invalid(50, 50, 40, 60), its IDs is IDW_C_0"}));
+    EXPECT_EQ(Built(tree), (std::vector<bool>{false, true, true}));
+}
+
+TEST_F(ShellTest, SavingWindowsNeverShownWritesWhatWasRead)
+{
+    WriteSkin(Path("a.ui"), ThreeWindows());
+    Open(Path("a.ui"));
+    skin::SkinModel asRead;
+    ASSERT_EQ(skin::ReadSkinFileInto(skin::ToFsPath(Path("a.ui").toStdU16String()), asRead), 0);
+    const std::string expected = skin::SkinFileBytes(skin::SnapshotOf(asRead));
+
+    doc->SetModifiedFlag(true);
+    ASSERT_TRUE(doc->DoSave(Path("b.ui")));
+    EXPECT_EQ(ReadBytes(Path("b.ui")).toStdString(), expected) << "as read: the combo box keeps its 100 pixels";
+    EXPECT_EQ(Built(tree), (std::vector<bool>{false, false, false}));
+
+    // After the save the windows build from the file as read back, and an edited window is
+    // saved as edited beside the others as read.
+    CDesignCanvas* a = CWndTreeView::CanvasOf(WindowItem("IDW_A"));
+    ASSERT_EQ(a->ItemCount(), 2);
+    EXPECT_EQ(a->ItemAt(1)->windowTitle(), "Go");
+    a->Record().BkN = u"new.bmp";
+    ASSERT_TRUE(doc->DoSave(Path("c.ui")));
+    const QString saved = ReadSkinText(Path("c.ui"));
+    EXPECT_TRUE(saved.contains("BkN=new.bmp\n"));
+    EXPECT_TRUE(saved.contains("[IDW_B_0]\nType=STATIC\nIDs=IDC_S\nRect=5,5,50,20\n"));
+    EXPECT_TRUE(saved.contains("[IDW_C_0]\nType=EDIT\nIDs=IDC_E\nRect=50,50,40,60\n"));
+    EXPECT_EQ(Built(tree), (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(ShellTest, WindowsNeverShownSurviveANewDocument)
+{
+    // The framework's New empties SkinModel but leaves the tree: what it lists is still saved.
+    WriteSkin(Path("a.ui"), ThreeWindows());
+    Open(Path("a.ui"));
+    ASSERT_TRUE(doc->OnNewDocument());
+    EXPECT_TRUE(skin::TheSkinModel().empty());
+    ASSERT_EQ(tree->WindowItems().size(), 3);
+    ASSERT_TRUE(doc->DoSave(Path("b.ui")));
+    const QString saved = ReadSkinText(Path("b.ui"));
+    EXPECT_TRUE(saved.contains("[IDW_B_0]\nType=STATIC\nIDs=IDC_S\n"));
+    EXPECT_TRUE(saved.contains("Caption=Go\n"));
+    EXPECT_EQ(CWndTreeView::CanvasOf(WindowItem("IDW_C"))->ItemCount(), 1);
 }

@@ -47,24 +47,14 @@ skin::WindowRecord MaskedWindow(std::u16string id, const std::u16string& stem, i
     return w;
 }
 
-namespace {
-skin::SkinSnapshot SnapshotOf(const skin::WindowRecord& w)
-{
-    skin::WindowSnapshot window{&w, {}};
-    for (const auto& record : w.controls)
-        window.controls.push_back({record.get(), record->Rect});
-    return {window};
-}
-}  // namespace
-
 QByteArray SkinFileOf(const skin::WindowRecord& window)
 {
-    return QByteArray::fromStdString(skin::SkinFileBytes(SnapshotOf(window)));
+    return QByteArray::fromStdString(skin::SkinFileBytes({skin::SnapshotOf(window)}));
 }
 
 QByteArray ResourceHeaderOf(const skin::WindowRecord& window)
 {
-    return QByteArray::fromStdString(skin::ResourceHeaderText(SnapshotOf(window)));
+    return QByteArray::fromStdString(skin::ResourceHeaderText({skin::SnapshotOf(window)}));
 }
 
 bool WriteFiles(const QString& folder, const FileSet& files, QString* error)
