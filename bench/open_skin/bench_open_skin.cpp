@@ -1,9 +1,12 @@
-// Opening a skin of 500 windows with 40 controls each in the editor, until the window tree
-// shows them, against a baseline measured in the same run: the skin core reading the same file
-// into SkinModel (the part of the open no editor can avoid).
+// Opening a skin of 500 and of 5,000 windows with 40 controls each in the editor, until the
+// window tree shows them, against a baseline measured in the same run: the skin core reading
+// the same file into SkinModel (the part of the open no editor can avoid). The tree lists every
+// window at once; a window's canvas and control items are built when it is first shown.
 //
-// Figures: open time (target under 1.5 s), open time / core read time, and the process's peak
-// resident memory after the opens (target under 400 MB), also as a ratio to the target.
+// Figures: open time / core read time (target <= 1.3 at 5,000 windows) and the open time
+// (target < 1 s); the memory the open adds at its peak / the file's size (target <= 2);
+// showing one window's canvas after the open (target < 20 ms); saving the 5,000-window skin
+// without showing a window / what quillo-skin resave does with it, read and write (target <= 1.5).
 
 #include "editor/design_canvas.h"
 #include "editor/editor_frame.h"
@@ -17,9 +20,12 @@
 #include "skin/reader.h"
 #include "skin/writer.h"
 
+#include "../ratio_report.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QTemporaryDir>
@@ -29,24 +35,31 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
+
+#include <malloc.h>
 
 namespace {
 
-constexpr int kWindows = 500;
 constexpr int kControlsPerWindow = 40;
-constexpr double kTargetSeconds = 1.5;
-constexpr double kTargetMegabytes = 400;
 
-// The process's peak resident set (VmHWM), in MB.
-double PeakResidentMegabytes()
+// The process's resident set now (VmRSS) or at its peak (VmHWM), in bytes.
+double ResidentBytes(const char* field)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind(field, 0) == 0)
+            return std::stod(line.substr(std::string(field).size())) * 1024.0;
     return 0;
+}
+
+// Forgets the peak so far, so the next VmHWM is the peak of what follows.
+void ResetPeak()
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 struct Frame : QWidget, editor::EditorFrame {
@@ -60,7 +73,7 @@ struct Frame : QWidget, editor::EditorFrame {
 
 // The skin file: every kind in turn, captions on the kinds that have one, a background per
 // window out of a handful of shared images, as real skins have.
-QString WriteBigSkin(const QString& folder)
+QString WriteBigSkin(const QString& folder, int windows)
 {
     for (int i = 0; i < 5; ++i) {
         QImage image(400, 300, QImage::Format_RGB32);
@@ -70,7 +83,7 @@ QString WriteBigSkin(const QString& folder)
     skin::SkinModel model;
     const auto kinds = skin::AllControlKinds();
     int n = 0;
-    for (int w = 0; w < kWindows; ++w) {
+    for (int w = 0; w < windows; ++w) {
         auto window = std::make_unique<skin::WindowRecord>();
         window->IDs = u"IDW_WINDOW" + std::u16string(QString::number(w + 1).toStdU16String());
         window->BkN = QStringLiteral("bk%1.bmp").arg(w % 5).toStdU16String();
@@ -89,7 +102,7 @@ QString WriteBigSkin(const QString& folder)
             added.controls.push_back(std::move(record));
         }
     }
-    const QString path = folder + QStringLiteral("/big.ui");
+    const QString path = folder + QStringLiteral("/big%1.ui").arg(windows);
     const std::string bytes = skin::SkinFileBytes(skin::SnapshotOf(model));
     QFile file(path);
     file.open(QIODevice::WriteOnly);
@@ -118,45 +131,135 @@ struct Editor {
 };
 
 QTemporaryDir* gDir = nullptr;
-QString gSkin;
-double gReadSeconds = 0;
-double gOpenSeconds = 0;
+std::map<int, QString> gSkins;
+std::map<int, double> gPeakPerFileByte;
 
-void BM_CoreReadBaseline(benchmark::State& state)
+const QString& SkinOf(int windows)
 {
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        skin::OpenSkinFile(gSkin.toStdU16String(), true);
-        gReadSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(gReadSeconds);
-        benchmark::DoNotOptimize(skin::TheSkinModel().windows().size());
+    QString& path = gSkins[windows];
+    if (path.isEmpty()) {
+        path = WriteBigSkin(gDir->path(), windows);
+        malloc_trim(0);
     }
-    skin::ClearSkinModel();
+    return path;
 }
 
-void BM_OpenSkinUntilTheTreeShowsIt(benchmark::State& state)
+double Seconds(std::chrono::steady_clock::time_point start)
 {
-    Editor editor;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_CoreRead(benchmark::State& state)
+{
+    const QString& skin = SkinOf(int(state.range(0)));
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        editor.doc.OnOpenDocument(gSkin);
-        editor.tree->expandAll();
-        editor.tree->repaint();
-        QApplication::processEvents();
-        gOpenSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(gOpenSeconds);
-        if (editor.tree->WindowItems().size() != kWindows)
+        skin::OpenSkinFile(skin.toStdU16String(), true);
+        state.SetIterationTime(Seconds(start));
+        benchmark::DoNotOptimize(skin::TheSkinModel().windows().size());
+        skin::ClearSkinModel();
+    }
+}
+
+// The open as the user has it: the document reads the file and the tree shows every window.
+void OpenAndShowTree(Editor& editor, const QString& skin)
+{
+    editor.doc.OnOpenDocument(skin);
+    editor.tree->expandAll();
+    editor.tree->repaint();
+    QApplication::processEvents();
+}
+
+void BM_Open(benchmark::State& state)
+{
+    const int windows = int(state.range(0));
+    const QString& skin = SkinOf(windows);
+    Editor editor;
+    double worstPeak = 0;
+    for (auto _ : state) {
+        ResetPeak();
+        const double before = ResidentBytes("VmRSS:");
+        const auto start = std::chrono::steady_clock::now();
+        OpenAndShowTree(editor, skin);
+        state.SetIterationTime(Seconds(start));
+        worstPeak = std::max(worstPeak, ResidentBytes("VmHWM:") - before);
+        if (editor.tree->WindowItems().size() != windows)
             state.SkipWithError("the tree does not show every window");
         // The next open starts from an empty editor, outside the measured time.
         editor.doc.ResetTree();
         skin::ClearSkinModel();
     }
+    gPeakPerFileByte[windows] = worstPeak / double(QFileInfo(skin).size());
+}
+
+// After the open, one window shown (as a double click in the tree does).
+void BM_ShowOneWindow(benchmark::State& state)
+{
+    const QString& skin = SkinOf(int(state.range(0)));
+    Editor editor;
+    int next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (next % 8 == 0) {  // a fresh open now and then, so each shown window is built anew
+            editor.doc.ResetTree();
+            skin::ClearSkinModel();
+            OpenAndShowTree(editor, skin);
+        }
+        QTreeWidgetItem* item = editor.tree->WindowItems()[(next++ * 97) % editor.tree->WindowItems().size()];
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        editor.tree->setCurrentItem(item);
+        editor.doc.UpdateAllViews(editor.tree);
+        editor.watch->repaint();
+        QApplication::processEvents();
+        state.SetIterationTime(Seconds(start));
+        if (!editor.watch->CurrentCanvas())
+            state.SkipWithError("no canvas is shown");
+    }
+    editor.doc.ResetTree();
+    skin::ClearSkinModel();
+}
+
+// What quillo-skin resave does: the core reads the file and writes it again.
+void BM_Resave(benchmark::State& state)
+{
+    const QString& skin = SkinOf(int(state.range(0)));
+    const std::u16string out = (gDir->path() + QStringLiteral("/resaved/big.ui")).toStdU16String();
+    QDir(gDir->path()).mkpath(QStringLiteral("resaved"));
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        skin::OpenSkinFile(skin.toStdU16String(), true);
+        skin::WriteSkinFile(out, skin::SnapshotOf(skin::TheSkinModel()), skin::SkinFolder());
+        state.SetIterationTime(Seconds(start));
+        skin::ClearSkinModel();
+    }
+}
+
+// The editor saving the skin just opened, no window shown: written and read back.
+void BM_SaveWithoutShowing(benchmark::State& state)
+{
+    const QString& skin = SkinOf(int(state.range(0)));
+    const QString out = gDir->path() + QStringLiteral("/saved/big.ui");
+    QDir(gDir->path()).mkpath(QStringLiteral("saved"));
+    Editor editor;
+    OpenAndShowTree(editor, skin);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!editor.doc.OnSaveDocument(out))
+            state.SkipWithError("the save failed");
+        state.SetIterationTime(Seconds(start));
+    }
+    editor.doc.ResetTree();
+    skin::ClearSkinModel();
 }
 
 }  // namespace
 
-BENCHMARK(BM_CoreReadBaseline)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_OpenSkinUntilTheTreeShowsIt)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CoreRead)->Arg(500)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Open)->Arg(500)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ShowOneWindow)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(16);
+BENCHMARK(BM_Resave)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SaveWithoutShowing)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv)
 {
@@ -164,18 +267,25 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     gDir = &dir;
     skin::SetProgramFolder(dir.path().toStdU16String());
-    gSkin = WriteBigSkin(dir.path());
 
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchratio::Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 
-    const double peak = PeakResidentMegabytes();
-    std::printf("open %d windows x %d controls: %.3f s (target < %.1f s, ratio to target %.2f)\n", kWindows,
-                kControlsPerWindow, gOpenSeconds, kTargetSeconds, gOpenSeconds / kTargetSeconds);
-    std::printf("core read baseline: %.3f s; open / core read = %.2f\n", gReadSeconds,
-                gReadSeconds > 0 ? gOpenSeconds / gReadSeconds : 0.0);
-    std::printf("peak resident memory: %.0f MB (target < %.0f MB, ratio to target %.2f)\n", peak, kTargetMegabytes,
-                peak / kTargetMegabytes);
+    std::printf("\nskins of 40 controls per window: 500 windows %.1f MB, 5,000 windows %.1f MB\n",
+                gSkins.count(500) ? double(QFileInfo(gSkins[500]).size()) / 1e6 : 0.0,
+                gSkins.count(5000) ? double(QFileInfo(gSkins[5000]).size()) / 1e6 : 0.0);
+    collector.PrintRatio("open 500 windows / core read", "BM_Open/500/iterations:3/manual_time",
+                         "BM_CoreRead/500/iterations:3/manual_time");
+    collector.PrintRatio("open 5,000 windows / core read", "BM_Open/5000/iterations:3/manual_time",
+                         "BM_CoreRead/5000/iterations:3/manual_time", 1.3, 1000);
+    collector.PrintRatio("show one window after the open / open", "BM_ShowOneWindow/5000/iterations:16/manual_time",
+                         "BM_Open/5000/iterations:3/manual_time", 0, 20);
+    collector.PrintRatio("save 5,000 windows unshown / resave", "BM_SaveWithoutShowing/5000/iterations:2/manual_time",
+                         "BM_Resave/5000/iterations:2/manual_time", 1.5);
+    for (const auto& [windows, ratio] : gPeakPerFileByte)
+        std::printf("open %d windows: memory added at the peak / file size = %.2f (target <= 2)  %s\n", windows, ratio,
+                    ratio <= 2 ? "met" : "MISSED");
     return 0;
 }
