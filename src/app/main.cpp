@@ -8,6 +8,7 @@
 #include "app/quillo_app.h"
 #include "platform/prompts.h"
 #include "editor/quillo_doc.h"
+#include "runtime/controls/skin_html_ctrl.h"
 #include "runtime/wnd/screenshot.h"
 
 #include <QApplication>
@@ -73,6 +74,7 @@ int main(int argc, char** argv)
     if (hasArgument(argc, argv, "--screenshot") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    runtime::PrepareHtmlControls();
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Brenmor"));
     // No display name: on X11 Qt would append " — Quillo" to every dialog's and test window's

@@ -11,6 +11,8 @@
 #include "runtime/controls/skin_slider.h"
 #include "runtime/controls/skin_slider_ex.h"
 #include "runtime/controls/skin_spin.h"
+#include "runtime/controls/skin_html_ctrl.h"
+#include "runtime/controls/skin_rich_edit.h"
 #include "runtime/controls/skin_static.h"
 #include "runtime/controls/thumbnail_view.h"
 
@@ -54,8 +56,8 @@ constexpr std::array<ControlCreation, skin::kControlKindCount> kTable = {{
     {ControlKind::ScrollBarEx, kUsesAll, &CreateSkinScrollBarEx, false},
     {ControlKind::Thumbnail, kUsesNormalDisabled, &CreateSkinThumbnailView, false},
     Placeholder<ControlKind::TreeList>(kUsesNormalDisabled),
-    Placeholder<ControlKind::RichEdit>(kUsesAll),
-    Placeholder<ControlKind::HtmlCtrl>(kUsesNone),
+    {ControlKind::RichEdit, kUsesAll, &CreateSkinRichEdit, false},
+    {ControlKind::HtmlCtrl, kUsesNone, &CreateSkinHtmlCtrl, false},
 }};
 
 constexpr bool InKindOrder()

@@ -1,6 +1,7 @@
 #include "runtime/wnd/screenshot.h"
 
 #include "platform/font_color.h"
+#include "runtime/controls/skin_html_ctrl.h"
 #include "runtime/wnd/test_wnd.h"
 #include "skin/input_check.h"
 #include "skin/reader.h"
@@ -101,6 +102,8 @@ int RunTestScreenshot(const QString& file, const QString& window, QSize size, co
     if (size.isValid())
         wnd.resize(size);
     QApplication::processEvents();
+    // HTML controls load their pages asynchronously; the picture shows them loaded.
+    WaitForHtmlControls(&wnd, 15000);
 
     const QImage image = RenderSkinWindow(wnd);
     wnd.CloseTestWindow();
@@ -124,6 +127,7 @@ int TestWindowMain(int argc, char** argv)
     // Rendering a picture needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrepareHtmlControls();
     QApplication app(argc, argv);
     skin::SetMessageCallback([](const std::u16string& text) { PrintError(platform::ToQString(text)); });
 

@@ -8,6 +8,11 @@
 #include "runtime/controls/skin_progress.h"
 #include "runtime/controls/skin_slider_ex.h"
 #include "runtime/controls/thumbnail_view.h"
+#include "runtime/controls/skin_html_ctrl.h"
+#include "runtime/controls/skin_rich_edit.h"
+#include "skin/paths.h"
+
+#include <QFileInfo>
 
 #include <QGuiApplication>
 #include <QMenu>
@@ -79,6 +84,21 @@ void FillIPAddress(QWidget* control)
         address->SetAddress(192, 168, 0, 1);
 }
 
+void FillRichEdit(QWidget* control)
+{
+    if (auto* edit = qobject_cast<CSkinRichEdit*>(control))
+        edit->SetText(QStringLiteral("This is a Rich Edit box"));
+}
+
+void FillHtmlCtrl(QWidget* control)
+{
+    auto* html = qobject_cast<CSkinHtmlCtrl*>(control);
+    if (!html)
+        return;
+    const QString skinFile = QString::fromStdU16String(skin::SkinFilePath());
+    html->Navigate(HtmlStartPage(QFileInfo(skinFile).completeBaseName()));
+}
+
 // Sample contents by window class; each kind adds its row when its skin control lands.
 struct SampleContents {
     const char* windowClass;
@@ -92,6 +112,8 @@ constexpr SampleContents kSamples[] = {
     {"ScrollBarEx", &FillScrollBarEx},
     {"msctls_progress32", &FillProgress},
     {"SysIPAddress32", &FillIPAddress},
+    {"RichEdit20A", &FillRichEdit},
+    {"HtmlView", &FillHtmlCtrl},
 };
 
 }  // namespace

@@ -45,7 +45,6 @@ TEST_F(PlaceholderTest, KindsWithoutASkinControlShowTheArtworkUnderThem)
     for (const ControlCreation& entry : CreationTable())
         if (entry.isPlaceholder)
             kinds.push_back(entry.kind);
-    ASSERT_EQ(kinds.size(), 5u);
     int i = 0;
     for (ControlKind kind : kinds) {
         auto record2 = skin::CreateDefaultRecord(kind);

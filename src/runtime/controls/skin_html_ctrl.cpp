@@ -1,0 +1,183 @@
+#include "runtime/controls/skin_html_ctrl.h"
+
+#include "runtime/controls/control_support.h"
+#include "runtime/controls/html_page.h"
+#include "runtime/controls/skin_control.h"
+#include "platform/profile.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QSettings>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include <unistd.h>
+
+static void InitHtmlResources() { Q_INIT_RESOURCE(html); }
+
+namespace runtime {
+
+namespace {
+
+// Chromium will not run its sandbox as root; only then is it turned off.
+void DisableSandboxWhenRoot()
+{
+    if (geteuid() != 0)
+        return;
+    if (qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        return;
+    if (qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QLatin1String("--no-sandbox")))
+        return;
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+}  // namespace
+
+CSkinHtmlCtrl::CSkinHtmlCtrl(QWidget* parent) : QFrame(parent)
+{
+    SetWindowClass(this, "HtmlView");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    view_ = new QWebEngineView(this);
+    page_ = new HtmlPage(view_);
+    // Nothing is painted under the page before it has drawn (no white flash over the art).
+    page_->setBackgroundColor(Qt::transparent);
+    view_->setPage(page_);
+    layout->addWidget(view_);
+    setFocusProxy(view_);
+    connect(view_, &QWebEngineView::loadStarted, this, [this] { loadDone_ = false; });
+    connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        loadDone_ = true;
+        emit LoadDone(ok);
+    });
+    // A render process that dies leaves an empty pane, not a window waiting forever.
+    connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] {
+        loadDone_ = true;
+        emit LoadDone(false);
+    });
+    SetShowBorder(true, false);
+    SetShowScrollBar(true, false);
+    SetShowContextMenu(true);
+}
+
+CSkinHtmlCtrl::~CSkinHtmlCtrl() = default;
+
+void CSkinHtmlCtrl::SetHostFlag(int flag, bool on)
+{
+    hostFlags_ = on ? (hostFlags_ | flag) : (hostFlags_ & ~flag);
+}
+
+void CSkinHtmlCtrl::SetShowBorder(bool show, bool refresh)
+{
+    SetHostFlag(kHostNo3DBorder, !show);
+    if (show) {
+        setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        setLineWidth(2);
+    } else {
+        setFrameStyle(QFrame::NoFrame);
+    }
+    if (refresh && LocationUrl().isValid())
+        Navigate(LocationUrl());
+}
+
+void CSkinHtmlCtrl::SetShowScrollBar(bool show, bool refresh)
+{
+    SetHostFlag(kHostNoScrollBars, !show);
+    page_->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, show);
+    if (refresh && LocationUrl().isValid())
+        Navigate(LocationUrl());
+}
+
+void CSkinHtmlCtrl::SetShowContextMenu(bool show)
+{
+    SetHostFlag(kHostNoContextMenu, !show);
+    view_->setContextMenuPolicy(show ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+}
+
+void CSkinHtmlCtrl::Navigate(const QUrl& url)
+{
+    loadDone_ = false;
+    view_->load(url);
+}
+
+QUrl CSkinHtmlCtrl::LocationUrl() const { return view_->url(); }
+
+void PrepareHtmlControls()
+{
+    DisableSandboxWhenRoot();
+    if (!QCoreApplication::instance())
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+bool HtmlEngineAvailable()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return false;
+    QString process = qEnvironmentVariable("QTWEBENGINE_PROCESS_PATH");
+    if (process.isEmpty())
+        process = QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + QStringLiteral("/QtWebEngineProcess");
+    const QFileInfo info(process);
+    return info.isFile() && info.isExecutable();
+}
+
+QUrl DefaultHtmlStartPage()
+{
+    InitHtmlResources();
+    return QUrl(QStringLiteral("qrc:/html/start.html"));
+}
+
+QUrl HtmlStartPage(const QString& skinName)
+{
+    const auto profile = platform::OpenProfile();
+    const QString setting = profile->value(QStringLiteral("HtmlStartPage")).toString().trimmed();
+    if (!setting.isEmpty()) {
+        const QUrl url = QUrl::fromUserInput(setting, QDir::currentPath(), QUrl::AssumeLocalFile);
+        if (url.isValid())
+            return url;
+    }
+    QUrl url = DefaultHtmlStartPage();
+    if (!skinName.isEmpty()) {
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("skin"), skinName);
+        url.setQuery(query);
+    }
+    return url;
+}
+
+bool WaitForHtmlControls(QWidget* root, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        bool all = true;
+        for (auto* html : root->findChildren<CSkinHtmlCtrl*>())
+            all = all && html->IsLoadDone();
+        if (all)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+QWidget* CreateSkinHtmlCtrl(const skin::ControlRecord& record, const CreateContext& ctx)
+{
+    if (!ctx.parent)
+        return nullptr;
+    DisableSandboxWhenRoot();
+    if (!HtmlEngineAvailable())
+        return nullptr;
+    const auto& r = static_cast<const skin::HtmlCtrlRecord&>(record);
+    auto* html = MakeSkinControl<CSkinHtmlCtrl>(r, ctx, false);
+    // In place before the first page is loaded, so that page already has them.
+    html->SetShowBorder(!r.IsHideBorder, false);
+    html->SetShowScrollBar(!r.IsHideScrollBar, false);
+    html->SetShowContextMenu(!r.IsHideContextMenu);
+    return html;
+}
+
+}  // namespace runtime
