@@ -100,7 +100,11 @@ bool CUIWnd::LoadFrame(QWidget* parent)
     ApplySizeLimits();
     resize(w0_, h0_);
 
-    CreateChildren(images);
+    if (!CreateChildren(images)) {
+        lastError_ = E_CREATECHILD;
+        DestroyWindow();
+        return false;
+    }
     // The state images served only to cut the children's; they go when `images` does.
     images = Backgrounds{};
 
@@ -115,7 +119,7 @@ bool CUIWnd::LoadFrame(QWidget* parent)
     return true;
 }
 
-void CUIWnd::CreateChildren(const Backgrounds& images)
+bool CUIWnd::CreateChildren(const Backgrounds& images)
 {
     const StateImages all{images.normal.get(), images.highlight.get(), images.selected.get(),
                           images.disabled.get()};
@@ -124,6 +128,9 @@ void CUIWnd::CreateChildren(const Backgrounds& images)
     for (const auto& record : record_.controls) {
         const skin::ControlKind kind = record->kind();
         QWidget* control = CreateSkinControl(kind, *record, this, all, folder);
+        // Only a control on an engine that cannot start (the HTML control) comes back empty.
+        if (!control)
+            return false;
         QRect designed = control->geometry();
         if (kind == skin::ControlKind::ComboBox) {
             // The combo's designed rectangle includes its dropped list.
@@ -138,6 +145,7 @@ void CUIWnd::CreateChildren(const Backgrounds& images)
         const std::string_view keyword = skin::KeywordOf(kind);
         children_.push_back({control, designed, kind, std::string(keyword.substr(0, 31))});
     }
+    return true;
 }
 
 void CUIWnd::DestroyWindow()

@@ -27,7 +27,7 @@ constexpr int E_LOADBMPB = 1;      // neither the base image nor, in its place, 
 constexpr int E_LOADBMPN = 2;      // the normal image BkN does not load
 constexpr int E_ATTACHBMPB = 50;   // not raised here
 constexpr int E_ATTACHBMPN = 51;   // not raised here
-constexpr int E_CREATECHILD = 110; // not raised here: making a Qt widget cannot fail
+constexpr int E_CREATECHILD = 110; // a child control could not be created (an HTML control without its engine)
 
 // One created child control.
 struct ChildEntry {
@@ -128,7 +128,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void CreateChildren(const Backgrounds& images);
+    // False when a control could not be created.
+    bool CreateChildren(const Backgrounds& images);
     void ApplyMask();
     void ApplySizeLimits();
     void EndBorderDrag();
