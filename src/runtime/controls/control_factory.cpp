@@ -16,6 +16,8 @@
 #include "runtime/controls/skin_static.h"
 #include "runtime/controls/thumbnail_view.h"
 
+#include "skin/kinds.h"
+
 #include <array>
 
 namespace runtime {
@@ -25,39 +27,31 @@ namespace {
 using skin::ControlKind;
 
 template <ControlKind K>
-QWidget* CreatePlaceholderOf(const skin::ControlRecord& record, const CreateContext& ctx)
+constexpr ControlCreation Placeholder()
 {
-    return CreateSkinPlaceholder(record, ctx, K);
+    return {K, &CreateSkinPlaceholder, true};
 }
 
-template <ControlKind K>
-constexpr ControlCreation Placeholder(unsigned images)
-{
-    return {K, images, &CreatePlaceholderOf<K>, true};
-}
-
-// The images column is what each kind's creation takes from the window, whether or not its
-// skin control exists yet.
 constexpr std::array<ControlCreation, skin::kControlKindCount> kTable = {{
-    {ControlKind::PushButton, kUsesAll, &CreateSkinPushButton, false},
-    {ControlKind::Check, kUsesAll, &CreateSkinCheckBox, false},
-    {ControlKind::Radio, kUsesAll, &CreateSkinRadioButton, false},
-    {ControlKind::Static, kUsesNormalDisabled, &CreateSkinStatic, false},
-    {ControlKind::Edit, kUsesAll, &CreateSkinEdit, false},
-    {ControlKind::ComboBox, kUsesAll, &CreateSkinComboBox, false},
-    {ControlKind::Spin, kUsesAll, &CreateSkinSpin, false},
-    {ControlKind::Slider, kUsesAll, &CreateSkinSlider, false},
-    {ControlKind::Progress, kUsesAll, &CreateSkinProgress, false},
-    {ControlKind::HotKey, kUsesAll, &CreateSkinHotKey, false},
-    {ControlKind::IpAddress, kUsesAll, &CreateSkinIPAddress, false},
-    {ControlKind::SliderEx, kUsesAll, &CreateSkinSliderEx, false},
-    Placeholder<ControlKind::ListCtrl>(kUsesNormalDisabled),
-    Placeholder<ControlKind::TreeCtrl>(kUsesAll),
-    {ControlKind::ScrollBarEx, kUsesAll, &CreateSkinScrollBarEx, false},
-    {ControlKind::Thumbnail, kUsesNormalDisabled, &CreateSkinThumbnailView, false},
-    Placeholder<ControlKind::TreeList>(kUsesNormalDisabled),
-    {ControlKind::RichEdit, kUsesAll, &CreateSkinRichEdit, false},
-    {ControlKind::HtmlCtrl, kUsesNone, &CreateSkinHtmlCtrl, false},
+    {ControlKind::PushButton, &CreateSkinPushButton, false},
+    {ControlKind::Check, &CreateSkinCheckBox, false},
+    {ControlKind::Radio, &CreateSkinRadioButton, false},
+    {ControlKind::Static, &CreateSkinStatic, false},
+    {ControlKind::Edit, &CreateSkinEdit, false},
+    {ControlKind::ComboBox, &CreateSkinComboBox, false},
+    {ControlKind::Spin, &CreateSkinSpin, false},
+    {ControlKind::Slider, &CreateSkinSlider, false},
+    {ControlKind::Progress, &CreateSkinProgress, false},
+    {ControlKind::HotKey, &CreateSkinHotKey, false},
+    {ControlKind::IpAddress, &CreateSkinIPAddress, false},
+    {ControlKind::SliderEx, &CreateSkinSliderEx, false},
+    Placeholder<ControlKind::ListCtrl>(),
+    Placeholder<ControlKind::TreeCtrl>(),
+    {ControlKind::ScrollBarEx, &CreateSkinScrollBarEx, false},
+    {ControlKind::Thumbnail, &CreateSkinThumbnailView, false},
+    Placeholder<ControlKind::TreeList>(),
+    {ControlKind::RichEdit, &CreateSkinRichEdit, false},
+    {ControlKind::HtmlCtrl, &CreateSkinHtmlCtrl, false},
 }};
 
 constexpr bool InKindOrder()
@@ -81,19 +75,18 @@ const ControlCreation& CreationOf(skin::ControlKind kind)
 StateImages ImagesFor(unsigned use, const StateImages& all)
 {
     StateImages out;
-    if (use & kUsesNormal) out.normal = all.normal;
-    if (use & kUsesHighlight) out.highlight = all.highlight;
-    if (use & kUsesSelected) out.selected = all.selected;
-    if (use & kUsesDisabled) out.disabled = all.disabled;
+    if (use & skin::kNormalImage) out.normal = all.normal;
+    if (use & skin::kHighlightImage) out.highlight = all.highlight;
+    if (use & skin::kSelectedImage) out.selected = all.selected;
+    if (use & skin::kDisabledImage) out.disabled = all.disabled;
     return out;
 }
 
-QWidget* CreateSkinControl(skin::ControlKind kind, const skin::ControlRecord& record,
-                           QWidget* parent, const StateImages& windowImages,
+QWidget* CreateSkinControl(const skin::ControlRecord& record, QWidget* parent, const StateImages& windowImages,
                            const QString& skinFolder)
 {
-    const ControlCreation& entry = CreationOf(kind);
-    CreateContext ctx{parent, ImagesFor(entry.images, windowImages), skinFolder};
+    const ControlCreation& entry = CreationOf(record.kind());
+    CreateContext ctx{parent, ImagesFor(skin::DescriptorOf(record.kind()).windowImages, windowImages), skinFolder};
     return entry.create(record, ctx);
 }
 

@@ -21,17 +21,6 @@ struct StateImages {
     const draw::Image* disabled = nullptr;
 };
 
-// Which of the window's state images a kind takes.
-enum ImageUse : unsigned {
-    kUsesNormal = 1u << 0,
-    kUsesHighlight = 1u << 1,
-    kUsesSelected = 1u << 2,
-    kUsesDisabled = 1u << 3,
-    kUsesNone = 0,
-    kUsesNormalDisabled = kUsesNormal | kUsesDisabled,
-    kUsesAll = kUsesNormal | kUsesHighlight | kUsesSelected | kUsesDisabled,
-};
-
 struct CreateContext {
     QWidget* parent = nullptr;  // the skin window; it owns what is created (Qt parent)
     StateImages images;         // already reduced to the images the kind takes
@@ -41,9 +30,9 @@ struct CreateContext {
 // Returns the control, parented to ctx.parent (Qt widgets cannot fail to be made).
 using CreateControlFn = QWidget* (*)(const skin::ControlRecord& record, const CreateContext& ctx);
 
+// Which window images a kind takes is the kind's own (skin::KindDescriptor::windowImages).
 struct ControlCreation {
     skin::ControlKind kind;
-    unsigned images;  // ImageUse bits
     CreateControlFn create;
     bool isPlaceholder;  // the kind has no skin control of its own yet
 };
@@ -52,12 +41,11 @@ struct ControlCreation {
 std::span<const ControlCreation> CreationTable();
 const ControlCreation& CreationOf(skin::ControlKind kind);
 
-// Keeps only the images `use` names.
+// Keeps only the images `use` (skin::WindowImage bits) names.
 StateImages ImagesFor(unsigned use, const StateImages& all);
 
-// Looks the kind up, hands it the images it takes, and creates the control.
-QWidget* CreateSkinControl(skin::ControlKind kind, const skin::ControlRecord& record,
-                           QWidget* parent, const StateImages& windowImages,
+// Looks the record's kind up, hands it the images it takes, and creates the control.
+QWidget* CreateSkinControl(const skin::ControlRecord& record, QWidget* parent, const StateImages& windowImages,
                            const QString& skinFolder);
 
 }  // namespace runtime

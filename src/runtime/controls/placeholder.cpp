@@ -29,10 +29,9 @@ void CSkinPlaceholder::DrawSkin(const DrawItemRecord& record)
     DrawBackground(*record.hDC, image);
 }
 
-QWidget* CreateSkinPlaceholder(const skin::ControlRecord& record, const CreateContext& ctx,
-                               skin::ControlKind kind)
+QWidget* CreateSkinPlaceholder(const skin::ControlRecord& record, const CreateContext& ctx)
 {
-    auto* widget = MakeSkinControl<CSkinPlaceholder>(record, ctx, false, kind);
+    auto* widget = MakeSkinControl<CSkinPlaceholder>(record, ctx, false, record.kind());
     widget->setFocusPolicy(Qt::NoFocus);
     // A kind that takes no window images (the HTML control) draws nothing, so the window's
     // base image shows through.

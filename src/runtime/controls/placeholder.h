@@ -28,7 +28,6 @@ private:
     draw::ImagePtr images_[2];
 };
 
-QWidget* CreateSkinPlaceholder(const skin::ControlRecord& record, const CreateContext& ctx,
-                               skin::ControlKind kind);
+QWidget* CreateSkinPlaceholder(const skin::ControlRecord& record, const CreateContext& ctx);
 
 }  // namespace runtime

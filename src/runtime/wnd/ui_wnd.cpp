@@ -127,7 +127,7 @@ bool CUIWnd::CreateChildren(const Backgrounds& images)
     children_.reserve(record_.controls.size());
     for (const auto& record : record_.controls) {
         const skin::ControlKind kind = record->kind();
-        QWidget* control = CreateSkinControl(kind, *record, this, all, folder);
+        QWidget* control = CreateSkinControl(*record, this, all, folder);
         // Only a control on an engine that cannot start (the HTML control) comes back empty.
         if (!control)
             return false;

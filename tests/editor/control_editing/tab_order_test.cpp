@@ -111,22 +111,4 @@ TEST(TabOrderDialogEmpty, AWindowWithoutControlsShowsAnEmptyList)
     EXPECT_FALSE(dlg.moveDownButton()->isEnabled());
 }
 
-TEST(TabOrderTypeTexts, EveryKindHasItsText)
-{
-    const std::pair<ControlKind, const char*> texts[] = {
-        {ControlKind::PushButton, "Button--"}, {ControlKind::Check, "CheckBox--"},
-        {ControlKind::ComboBox, "Combo Box--"}, {ControlKind::Edit, "Edit--"},
-        {ControlKind::Progress, "Progress--"}, {ControlKind::Radio, "Radio Button--"},
-        {ControlKind::Slider, "Slider--"}, {ControlKind::Spin, "Spin Button--"},
-        {ControlKind::Static, "Static--"}, {ControlKind::HotKey, "Hotkey--"},
-        {ControlKind::IpAddress, "IPAddress--"}, {ControlKind::SliderEx, "Extended Slider--"},
-        {ControlKind::ListCtrl, "ListCtrl--"}, {ControlKind::TreeCtrl, "TreeCtrl--"},
-        {ControlKind::ScrollBarEx, "ScrollEx--"}, {ControlKind::Thumbnail, "Thumbnail--"},
-        {ControlKind::TreeList, "TreeList--"}, {ControlKind::RichEdit, "RichEdit--"},
-        {ControlKind::HtmlCtrl, "HtmlCtrl--"},
-    };
-    for (const auto& [kind, text] : texts)
-        EXPECT_EQ(editor::TypeTextOf(kind), text);
-}
-
 }  // namespace

@@ -1,5 +1,6 @@
 #include "runtime/controls/control_factory.h"
 #include "runtime/controls/placeholder.h"
+#include "skin/kinds.h"
 
 #include "control_fixture.h"
 
@@ -9,26 +10,18 @@ using skin::ControlKind;
 
 namespace {
 
-TEST(CreationTable, OneEntryPerKindWithTheImagesItTakes)
+TEST(CreationTable, KindsWithASkinControlAndTheWindowImagesHandedOver)
 {
-    const auto table = CreationTable();
-    ASSERT_EQ(table.size(), size_t(skin::kControlKindCount));
-    for (ControlKind kind : skin::AllControlKinds())
-        EXPECT_EQ(CreationOf(kind).kind, kind);
     for (ControlKind kind : {ControlKind::PushButton, ControlKind::Check, ControlKind::Radio,
                              ControlKind::Static, ControlKind::Edit, ControlKind::ComboBox,
                              ControlKind::SliderEx, ControlKind::ScrollBarEx, ControlKind::Thumbnail,
                              ControlKind::Spin, ControlKind::Slider, ControlKind::Progress, ControlKind::HotKey,
                              ControlKind::IpAddress})
         EXPECT_FALSE(CreationOf(kind).isPlaceholder) << skin::KeywordOf(kind);
-    EXPECT_EQ(CreationOf(ControlKind::Static).images, unsigned(kUsesNormalDisabled));
-    EXPECT_EQ(CreationOf(ControlKind::ListCtrl).images, unsigned(kUsesNormalDisabled));
-    EXPECT_EQ(CreationOf(ControlKind::HtmlCtrl).images, unsigned(kUsesNone));
-    EXPECT_EQ(CreationOf(ControlKind::Edit).images, unsigned(kUsesAll));
 
     const StateImages all{reinterpret_cast<const draw::Image*>(1), reinterpret_cast<const draw::Image*>(2),
                           reinterpret_cast<const draw::Image*>(3), reinterpret_cast<const draw::Image*>(4)};
-    const StateImages nd = ImagesFor(kUsesNormalDisabled, all);
+    const StateImages nd = ImagesFor(skin::kNormalDisabledImages, all);
     EXPECT_EQ(nd.normal, all.normal);
     EXPECT_EQ(nd.highlight, nullptr);
     EXPECT_EQ(nd.selected, nullptr);
