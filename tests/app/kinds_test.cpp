@@ -3,8 +3,8 @@
 // the list and forgotten in one of these places fails here.
 
 #include "app/main_frame.h"
-#include "editor/parts/control_preview.h"
-#include "editor/parts/tab_order_dlg.h"
+#include "editor/control_editing/control_preview.h"
+#include "editor/control_editing/tab_order_dlg.h"
 #include "props/control_props.h"
 #include "runtime/controls/control_factory.h"
 #include "skin/kinds.h"
