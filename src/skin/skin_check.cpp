@@ -446,6 +446,8 @@ private:
     {
         if (name.empty())
             Add("E105", w, c, "IDs", u"IDs is empty");
+        else if (IsCppKeyword(name))
+            Add("E106", w, c, "IDs", u"IDs " + Quoted(name) + u" is a C++ keyword, so the sources that include Resource.h would not compile");
         else if (!IsCIdentifier(name))
             Add("E106", w, c, "IDs", u"IDs " + Quoted(name) + u" is not a C identifier, so Resource.h would not compile");
     }
@@ -672,9 +674,29 @@ std::u16string FindingLine(const Finding& f)
     return line;
 }
 
+bool IsCppKeyword(std::u16string_view name)
+{
+    // Resource.h is included by the generated C++ sources: "#define int 1001" or "#define new 1002"
+    // would turn every later use of the word into a number.
+    static constexpr std::u16string_view kKeywords[] = {
+        u"alignas", u"alignof", u"and", u"and_eq", u"asm", u"auto", u"bitand", u"bitor", u"bool", u"break",
+        u"case", u"catch", u"char", u"char8_t", u"char16_t", u"char32_t", u"class", u"compl", u"concept",
+        u"const", u"consteval", u"constexpr", u"constinit", u"const_cast", u"continue", u"co_await",
+        u"co_return", u"co_yield", u"decltype", u"default", u"delete", u"do", u"double", u"dynamic_cast",
+        u"else", u"enum", u"explicit", u"export", u"extern", u"false", u"float", u"for", u"friend", u"goto",
+        u"if", u"inline", u"int", u"long", u"mutable", u"namespace", u"new", u"noexcept", u"not", u"not_eq",
+        u"nullptr", u"operator", u"or", u"or_eq", u"private", u"protected", u"public", u"register",
+        u"reinterpret_cast", u"requires", u"restrict", u"return", u"short", u"signed", u"sizeof", u"static",
+        u"static_assert", u"static_cast", u"struct", u"switch", u"template", u"this", u"thread_local",
+        u"throw", u"true", u"try", u"typedef", u"typeid", u"typename", u"union", u"unsigned", u"using",
+        u"virtual", u"void", u"volatile", u"wchar_t", u"while", u"xor", u"xor_eq", u"_Bool", u"_Complex",
+        u"_Imaginary"};
+    return std::find(std::begin(kKeywords), std::end(kKeywords), name) != std::end(kKeywords);
+}
+
 bool IsCIdentifier(std::u16string_view name)
 {
-    if (name.empty())
+    if (name.empty() || IsCppKeyword(name))
         return false;
     const auto letter = [](char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; };
     if (!letter(name[0]))

@@ -81,7 +81,9 @@ std::u16string FindingControl(const Finding& finding);  // "" when it has no con
 // "IDW_MAIN/IDC_BTN_3: error E102: BkN "Mian_N.bmp" not found"
 std::u16string FindingLine(const Finding& finding);
 
-// Whether `name` can be a #define name: a letter or '_' first, then letters, digits, '_'.
+// Whether `name` can be a #define name: a letter or '_' first, then letters, digits, '_', and not a
+// C or C++ keyword (Resource.h is included by C++ sources).
 bool IsCIdentifier(std::u16string_view name);
+bool IsCppKeyword(std::u16string_view name);
 
 }  // namespace skin

@@ -149,6 +149,8 @@ std::vector<Case> Cases()
          kArt, {{"E106", "IDW MAIN", "", "IDs"}}},
         {"control IDs not an identifier", {w, "[IDW_MAIN_0]\nType=EDIT\nIDs=IDC-1\nRect=10,10,70,34"}, kArt,
          {{"E106", "IDW_MAIN", "IDC-1", "IDs"}}},
+        {"control IDs a keyword", {w, "[IDW_MAIN_0]\nType=EDIT\nIDs=new\nRect=10,10,70,34"}, kArt,
+         {{"E106", "IDW_MAIN", "new", "IDs"}}},
         {"control IDs starting with a digit", {w, "[IDW_MAIN_0]\nType=EDIT\nIDs=1IDC\nRect=10,10,70,34"}, kArt,
          {{"E106", "IDW_MAIN", "1IDC", "IDs"}}},
         {"two windows of one name", {w, w}, kArt, {{"E107", "IDW_MAIN", "", "IDs"}}},
@@ -402,9 +404,10 @@ TEST(SkinCheck, AHundredThousandControlsFinish)
 
 TEST(SkinCheck, CIdentifiers)
 {
-    for (const char16_t* good : {u"IDW_MAIN", u"_x", u"a1", u"IDC_BTN_10"})
+    for (const char16_t* good : {u"IDW_MAIN", u"_x", u"a1", u"IDC_BTN_10", u"Int", u"newer", u"IDC_NEW"})
         EXPECT_TRUE(IsCIdentifier(good)) << ToUtf8(good);
-    for (const char16_t* bad : {u"", u"1a", u"IDW MAIN", u"IDW=MAIN", u"IDW-MAIN", u"IDW\u00c4", u"a.b"})
+    for (const char16_t* bad : {u"", u"1a", u"IDW MAIN", u"IDW=MAIN", u"IDW-MAIN", u"IDW\u00c4", u"a.b", u"int",
+                                u"new", u"delete", u"class", u"_Bool"})
         EXPECT_FALSE(IsCIdentifier(bad)) << ToUtf8(bad);
 }
 
