@@ -520,29 +520,19 @@ void CMainFrame::OnViewControlsBar()
     UpdateCommandUI();
 }
 
-QString CMainFrame::HelpFilePathIn(const QString& folder)
-{
-    if (folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/')))
-        return folder + QStringLiteral("Help.chm");
-    return folder + QLatin1Char('/') + QStringLiteral("Help.chm");
-}
-
 void CMainFrame::OnHelpContents()
 {
-    // When the desktop has no viewer for the help file, Help stays silent from then on.
-    if (helpUnavailable_)
-        return;
-    const QString path = HelpFilePathIn(QCoreApplication::applicationDirPath());
-    if (!QFileInfo(path).isFile())
-        return;
-    if (!platform::ShellOpenDocument(path))
-        helpUnavailable_ = true;
+    // The manual ships inside the program, so Contents always has something to show.
+    web_->setSource(kManualAddress);
 }
 
 void CMainFrame::OnWebSite()
 {
     const std::u16string_view address = skin::kMakerWebAddress;
-    platform::ShellOpenUrl(QUrl(QString::fromUtf16(address.data(), qsizetype(address.size()))));
+    const QString url = QString::fromUtf16(address.data(), qsizetype(address.size()));
+    if (!platform::ShellOpenUrl(QUrl(url)))
+        platform::ShowMessage(platform::ShellOpenFailedMessage(url), platform::MessageButtons::Ok,
+                              platform::MessageIcon::Warning, this);
 }
 
 void CMainFrame::OnAbout()

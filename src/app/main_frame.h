@@ -106,8 +106,8 @@ public:
     // Opens the first local file of a drop, as File > Open does; false when there is none.
     bool OpenDroppedFiles(const QList<QUrl>& urls);
 
-    // Where Help looks for its file: the program's folder and "Help.chm".
-    static QString HelpFilePathIn(const QString& folder);
+    // The user manual Help > Contents shows in the page pane.
+    static inline const QUrl kManualAddress{QStringLiteral("qrc:/help/manual.html")};
 
 public slots:
     void OnToolButton(int id);
@@ -165,7 +165,6 @@ private:
 
     std::unique_ptr<newproj::CProjectGenerator> generator_;
     bool sizesApplied_ = false;
-    bool helpUnavailable_ = false;
     // Keyboard move of the splitter bars (View > Split).
     bool splitting_ = false;
     QList<int> outerBefore_, innerBefore_;

@@ -16,6 +16,7 @@
 #include "skin/paths.h"
 
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -274,7 +275,10 @@ void CWndTreeView::OnFindInHd()
 {
     if (!doc_ || !doc_->HasPath())
         return;
-    platform::ShellOpenFolder(QFileInfo(doc_->PathName()).absolutePath());
+    const QString folder = QFileInfo(doc_->PathName()).absolutePath();
+    if (!platform::ShellOpenFolder(folder))
+        platform::ShowMessage(platform::ShellOpenFailedMessage(QDir::toNativeSeparators(folder)),
+                              platform::MessageButtons::Ok, platform::MessageIcon::Warning, this);
 }
 
 void CWndTreeView::OnProperties()

@@ -41,4 +41,9 @@ bool ShellOpenDocument(const QString& path)
 
 bool ShellOpenUrl(const QUrl& url) { return openThroughShell(url); }
 
+QString ShellOpenFailedMessage(const QString& target)
+{
+    return QStringLiteral("Could not open \"%1\": the desktop has no program to open it.").arg(target);
+}
+
 }  // namespace platform

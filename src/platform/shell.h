@@ -13,6 +13,9 @@ bool ShellOpenFolder(const QString& folder);
 bool ShellOpenDocument(const QString& path);
 bool ShellOpenUrl(const QUrl& url);
 
+// What a failed open tells the user: the one thing that could not be opened, by name.
+QString ShellOpenFailedMessage(const QString& target);
+
 class ShellHandler {
 public:
     virtual ~ShellHandler() = default;

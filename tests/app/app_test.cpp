@@ -369,32 +369,36 @@ TEST_F(AppTest, OptionsTakesAColourAtOnceAndCancelKeepsIt)
     EXPECT_EQ(frame->EditorBackColor(), skin::MakeColour(1, 2, 3));
 }
 
-TEST_F(AppTest, HelpLooksBesideTheProgramAndGivesUpWhenNoViewerOpensIt)
+TEST_F(AppTest, HelpShowsTheShippedManualAndAFailedOpenSaysWhat)
 {
-    EXPECT_EQ(CMainFrame::HelpFilePathIn("/"), "/Help.chm");
-    EXPECT_EQ(CMainFrame::HelpFilePathIn("C:\\"), "C:\\Help.chm");
-    EXPECT_EQ(CMainFrame::HelpFilePathIn("/opt/quillo"), "/opt/quillo/Help.chm");
-
-    CMainFrame* frame = Start();
+    CMainFrame* frame = Start({"a.ui"});
     ASSERT_NE(frame, nullptr);
-    const QString help = CMainFrame::HelpFilePathIn(QCoreApplication::applicationDirPath());
-    ASSERT_FALSE(QFile::exists(help));
-    frame->OnHelpContents();
-    EXPECT_TRUE(shell.opened.isEmpty()) << "no help file: nothing";
+    frame->Action(CMainFrame::ID_HELP_CONTENTS)->trigger();
+    EXPECT_EQ(frame->WebView()->source(), CMainFrame::kManualAddress);
+    const QString manual = frame->WebView()->toPlainText();
+    for (const char* topic : {"Skins", "Windows", "Placing controls", "Properties", "Test", "Projects"})
+        EXPECT_TRUE(manual.contains(QString::fromLatin1(topic))) << topic;
+    EXPECT_TRUE(shell.opened.isEmpty()) << "nothing outside the program is needed";
+    EXPECT_TRUE(prompts.messages.isEmpty());
 
-    QFile file(help);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    shell.result = false;  // no viewer
-    frame->OnHelpContents();
-    frame->OnHelpContents();
-    QFile::remove(help);
-    ASSERT_EQ(shell.opened.size(), 1) << "not tried again";
-    EXPECT_EQ(shell.opened[0], QUrl::fromLocalFile(help));
+    // The web site and Find in HD on a desktop without a browser or a file manager.
+    shell.result = false;
+    frame->Action(CMainFrame::ID_WEB_SITE)->trigger();
+    ASSERT_EQ(shell.opened.size(), 1);
+    EXPECT_EQ(shell.opened[0].scheme(), "https");
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(prompts.messages[0], platform::ShellOpenFailedMessage(shell.opened[0].toString()));
+    EXPECT_TRUE(prompts.messages[0].contains(shell.opened[0].toString()));
+    frame->TreeView()->OnFindInHd();
+    ASSERT_EQ(prompts.messages.size(), 2);
+    EXPECT_EQ(prompts.messages[1], platform::ShellOpenFailedMessage(QDir::toNativeSeparators(dir.path())));
 
-    frame->OnWebSite();
-    ASSERT_EQ(shell.opened.size(), 2);
-    EXPECT_EQ(shell.opened[1].scheme(), "https");
+    // Where they open, nothing is said.
+    shell.result = true;
+    frame->Action(CMainFrame::ID_WEB_SITE)->trigger();
+    frame->TreeView()->OnFindInHd();
+    EXPECT_EQ(prompts.messages.size(), 2);
+    EXPECT_EQ(shell.opened.size(), 4);
 }
 
 TEST_F(AppTest, TheRecentFileListLivesInTheProfile)
