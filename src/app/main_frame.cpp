@@ -303,6 +303,9 @@ void CMainFrame::CreateToolBar()
         QAction* action = Action(id);
         action->setIcon(QIcon(QString::fromLatin1(icon)));
         toolBar_->addAction(action);
+        // A screen reader names the button as its tip does.
+        if (QWidget* button = toolBar_->widgetForAction(action))
+            button->setAccessibleName(action->toolTip());
     }
 }
 
@@ -364,8 +367,10 @@ void CMainFrame::AddToolTips()
 {
     for (CToolButton* button : toolButtons_)
         for (const ToolInfo* info : BarOrder())
-            if (info->id == button->Id())
+            if (info->id == button->Id()) {
                 button->setToolTip(QString::fromLatin1(info->tip));
+                button->setAccessibleName(button->toolTip());  // the strip has no text to read
+            }
 }
 
 void CMainFrame::showEvent(QShowEvent* event)

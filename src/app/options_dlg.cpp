@@ -1,5 +1,7 @@
 #include "app/options_dlg.h"
 
+#include "platform/labels.h"
+
 #include "platform/font_color.h"
 #include "platform/prompts.h"
 
@@ -19,6 +21,7 @@ COptionsDlg::COptionsDlg(std::function<skin::Colour()> get, std::function<void(s
     text_ = new QLineEdit(this);
     text_->setObjectName(QString::number(kColorTextId));
     text_->setReadOnly(true);
+    platform::LabelField(label, text_);
     // Wide enough for the longest colour text, so no part of it scrolls out of sight.
     const QString widest = ColorTextOf(skin::MakeColour(255, 255, 255));
     text_->setMinimumWidth(text_->fontMetrics().horizontalAdvance(widest) + 4 * text_->fontMetrics().averageCharWidth());

@@ -1,5 +1,6 @@
 #include "new_project_dlg.h"
 
+#include "platform/labels.h"
 #include "platform/prompts.h"
 
 #include <QButtonGroup>
@@ -89,12 +90,16 @@ CNewProjectDlg::CNewProjectDlg(QWidget* parent)
     gdiplus_ = addCheck(1243, "Gdiplus");
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Project Name:"), this), 0, 0);
+    auto* nameLabel = new QLabel(QStringLiteral("Project Name:"), this);
+    grid->addWidget(nameLabel, 0, 0);
     name_ = Named(new QLineEdit(this), 1235);
+    platform::LabelField(nameLabel, name_);
     name_->setMaxLength(64);
     grid->addWidget(name_, 0, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Location:"), this), 1, 0);
+    auto* locationLabel = new QLabel(QStringLiteral("Location:"), this);
+    grid->addWidget(locationLabel, 1, 0);
     location_ = Named(new QLineEdit(this), 1236);
+    platform::LabelField(locationLabel, location_);
     location_->setReadOnly(true);
     grid->addWidget(location_, 1, 1);
     auto* browse = Named(new QPushButton(QStringLiteral("..."), this), 1001);

@@ -40,6 +40,12 @@ QString QtFilterFromResource(const QString& resource)
     return filters.join(QStringLiteral(";;"));
 }
 
+QString& LastPictureFilter()
+{
+    static QString filter;
+    return filter;
+}
+
 namespace {
 
 // The layout holding `w` directly, and its index there.
@@ -74,6 +80,10 @@ CFileDialogEx::CFileDialogEx(QWidget* parent, const QString& skinFilePath) : QFi
     setAcceptMode(QFileDialog::AcceptOpen);
     setFileMode(QFileDialog::ExistingFile);
     setNameFilters(QtFilterFromResource(QString::fromLatin1(kPictureFilterResource)).split(QStringLiteral(";;")));
+    // The type chosen last in this session comes back (PNG artwork is common), not BMP again.
+    if (nameFilters().contains(LastPictureFilter()))
+        selectNameFilter(LastPictureFilter());
+    connect(this, &QFileDialog::filterSelected, this, [](const QString& filter) { LastPictureFilter() = filter; });
 
     const QFileInfo skin(skinFilePath);
     root_ = WithSeparator(QDir::cleanPath(skin.absolutePath()));
@@ -169,6 +179,7 @@ void CFileDialogEx::accept()
     }
     if (!chosenPath())
         return;
+    LastPictureFilter() = selectedNameFilter();
     QFileDialog::accept();
 }
 

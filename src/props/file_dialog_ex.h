@@ -18,6 +18,10 @@ extern const char* const kPictureFilterResource;  // string resource 62000
 // "A (*.x)|*.x|B|*.y;*.z||" -> "A (*.x);;B (*.y *.z)".
 QString QtFilterFromResource(const QString& resource);
 
+// The picture type last chosen in the dialog during this run (empty before the first choice);
+// the next dialog opens with it.
+QString& LastPictureFilter();
+
 class CFileDialogEx : public QFileDialog {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "skin/skin_check.h"
 
 #include "platform/font_color.h"
+#include "platform/labels.h"
 #include "platform/prompts.h"
 #include "props/file_dialog_ex.h"
 #include "props/font_preview.h"
@@ -281,6 +282,11 @@ void PropertyDialog::addRowWidgets(QLabel* label, QWidget* widget, QWidget* butt
     }
     if (label)
         c.grid->addWidget(label, c.row, 0);
+    if (label && widget) {
+        platform::LabelField(label, widget);
+        // Labels such as "offset:" recur; the group's title tells a screen reader which one.
+        widget->setAccessibleName(fieldName(label->text()));
+    }
     if (widget) {
         const int from = label ? 1 : 0;
         c.grid->addWidget(widget, c.row, from, 1, (button ? 2 : 3) - from);
@@ -592,6 +598,7 @@ void PropertyDialog::toolTips(const QString& label)
     Container& c = top();
     c.grid->addWidget(box, c.row - 1, 0);
     c.grid->addWidget(edit, c.row - 1, 1, 1, 2);
+    edit->setAccessibleName(b.name);  // the check box beside it is its label
     enables(box, {edit});
 }
 
@@ -809,13 +816,18 @@ void PropertyDialog::prepare()
     if (prepared_)
         return;
     prepared_ = true;
+    // Never "Hot K... erties": the dialog is as wide as its title needs. Its size follows its
+    // layout, so the width goes to the part that is always shown.
+    const QMargins margins = mainLayout_->contentsMargins();
+    collapsedPart_->setMinimumWidth(std::max(collapsedPart_->minimumWidth(),
+                                             platform::TitleWidth(*this) - margins.left() - margins.right()));
     writeControls();
     applyRules();
     for (const auto& hook : openHooks_)
         hook();
     if (expandedPart_) {  // opens collapsed, as wide as when expanded
-        collapsedPart_->setMinimumWidth(
-            std::max(collapsedPart_->sizeHint().width(), expandedPart_->sizeHint().width()));
+        collapsedPart_->setMinimumWidth(std::max({collapsedPart_->minimumWidth(), collapsedPart_->sizeHint().width(),
+                                                  expandedPart_->sizeHint().width()}));
         expanded_ = true;
         toggleExpanded();
     }

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -29,6 +30,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <memory>
 
@@ -371,6 +373,32 @@ TEST_F(WorkflowTest, TheKeyboardAloneReachesACanvasAndGoesRoundThePanes)
     EXPECT_EQ(focused(), frame->WatchView());
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(focused(), frame->WebView());
+}
+
+TEST_F(WorkflowTest, EveryButtonOfTheToolbarAndTheControlsBarHasItsTipAsName)
+{
+    CMainFrame* frame = Start("old/a.ui");
+    ASSERT_NE(frame, nullptr);
+    QToolBar* toolbar = frame->findChild<QToolBar*>("59392");
+    ASSERT_NE(toolbar, nullptr);
+    QStringList names;
+    for (QAction* action : toolbar->actions()) {
+        if (action->isSeparator())
+            continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(toolbar->widgetForAction(action));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), action->toolTip());
+        names << a->text(QAccessible::Name);
+    }
+    EXPECT_EQ(names, QStringList({"New Skin", "Open", "Save", "About Quillo"}));
+    for (const CMainFrame::ToolInfo& info : CMainFrame::kTools) {
+        CToolButton* button = frame->ToolButton(info.id);
+        ASSERT_NE(button, nullptr) << info.id;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromLatin1(info.tip)) << info.id;
+        EXPECT_EQ(a->text(QAccessible::Name), button->toolTip());
+    }
 }
 
 }  // namespace

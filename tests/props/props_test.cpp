@@ -10,13 +10,16 @@
 #include "props/font_preview.h"
 #include "props/window_prop_dlg.h"
 #include "props_support.h"
+#include "platform/labels.h"
 #include "skin/fields.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -728,6 +731,32 @@ TEST_F(FileDialogTest, LockedToTheSkinFolderWithTheNoteAndTitle)
     EXPECT_FALSE(name->isEnabled());
 }
 
+TEST_F(FileDialogTest, TheNextDialogOpensWithTheTypeChosenLast)
+{
+    props::LastPictureFilter().clear();
+    {
+        props::CFileDialogEx first(nullptr, root + QStringLiteral("/demo.ui"));
+        EXPECT_TRUE(first.selectedNameFilter().startsWith("Bmp Files")) << "BMP before any choice";
+        auto* types = first.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        const int png = types->findText(QStringLiteral("Png Files (*.png)"));
+        ASSERT_GE(png, 0);
+        types->setCurrentIndex(png);
+        emit types->activated(png);  // as the user's choice in the list
+        emit types->textActivated(types->itemText(png));
+    }
+    props::CFileDialogEx second(nullptr, root + QStringLiteral("/demo.ui"));
+    EXPECT_EQ(second.selectedNameFilter(), QStringLiteral("Png Files (*.png)"));
+    // Accepting a file keeps the type it was chosen under too.
+    second.selectNameFilter(QStringLiteral("All Picture Files (*.bmp *.jpg *.jpeg *.png)"));
+    second.selectFile(root + QStringLiteral("/a.bmp"));
+    second.accept();
+    EXPECT_EQ(props::LastPictureFilter(), QStringLiteral("All Picture Files (*.bmp *.jpg *.jpeg *.png)"));
+    props::CFileDialogEx third(nullptr, root + QStringLiteral("/demo.ui"));
+    EXPECT_EQ(third.selectedNameFilter(), QStringLiteral("All Picture Files (*.bmp *.jpg *.jpeg *.png)"));
+    props::LastPictureFilter().clear();
+}
+
 TEST_F(FileDialogTest, GoesDownIntoSubfoldersButNeverOut)
 {
     props::CFileDialogEx d(nullptr, root + QStringLiteral("/demo.ui"));
@@ -900,4 +929,46 @@ TEST_F(WindowPropsTest, TheIdTakesOnlyAnIdentifierButKeepsAStoredName)
     record.IDs = u"My Window &1";
     EXPECT_TRUE(Run([](QDialog& d) { Click(d, 1); }));
     EXPECT_EQ(record.IDs, u"My Window &1");
+}
+
+TEST_F(PropsTest, EveryDialogIsAsWideAsItsTitleAndNamesItsFieldsByTheirLabels)
+{
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics title(bold);
+    for (const ControlKind kind : skin::AllControlKinds()) {
+        SCOPED_TRACE(std::string(skin::KeywordOf(kind)));
+        auto record = skin::CreateDefaultRecord(kind);
+        Run(kind, *record, [&](PropertyDialog& d) {
+            // The whole title and the caption buttons beside it.
+            d.show();
+            QApplication::processEvents();
+            EXPECT_GE(d.width(), title.horizontalAdvance(d.windowTitle()) + 80) << d.windowTitle().toStdString();
+            for (QLabel* label : d.findChildren<QLabel*>()) {
+                QWidget* field = label->buddy();
+                if (!field || label->text().isEmpty())
+                    continue;
+                // The name (a drop-down list's name is its value on this desktop, so there the
+                // "labelled by" relation carries the label).
+                EXPECT_TRUE(field->accessibleName().startsWith(platform::LabelName(label->text())))
+                    << label->text().toStdString() << " -> " << field->accessibleName().toStdString();
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(field);
+                ASSERT_NE(a, nullptr);
+                bool labelled = false;
+                for (const auto& [other, relation] : a->relations(QAccessible::Label))
+                    labelled = labelled || other->object() == label;
+                EXPECT_TRUE(labelled) << label->text().toStdString();
+            }
+            // Every box of the dialog has a name, none is left for a screen reader to guess.
+            for (QWidget* field : d.findChildren<QWidget*>()) {
+                const bool box = qobject_cast<QLineEdit*>(field) || qobject_cast<QComboBox*>(field);
+                if (!box || qobject_cast<QComboBox*>(field->parentWidget()) || field->objectName().isEmpty())
+                    continue;
+                EXPECT_FALSE(field->accessibleName().isEmpty()) << field->objectName().toStdString();
+            }
+            QAccessibleInterface* id = QAccessible::queryAccessibleInterface(Find(d, 1013));
+            EXPECT_EQ(id->text(QAccessible::Name), QStringLiteral("ID"));  // an editable list names itself
+            Click(d, 2);
+        });
+    }
 }

@@ -8,6 +8,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace editor {
 
 using skin::ControlKind;
@@ -21,6 +23,9 @@ QString TypeTextOf(ControlKind kind)
 }  // namespace editor
 
 namespace {
+
+// Type, ID and Old Index as designed; a column only ever grows from these.
+constexpr int kColumnWidths[3] = {100, 100, 50};
 constexpr int kOldIndexRole = Qt::UserRole;
 
 QPushButton* MakeButton(const QString& text, int id, QWidget* parent)
@@ -43,9 +48,8 @@ CTabOrderDlg::CTabOrderDlg(QWidget* parent) : QDialog(parent)
     list_->setHeaderLabels({QStringLiteral("Type"), QStringLiteral("ID"), QStringLiteral("Old Index")});
     list_->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     list_->header()->setStretchLastSection(false);
-    list_->setColumnWidth(0, 100);
-    list_->setColumnWidth(1, 100);
-    list_->setColumnWidth(2, 50);
+    for (int column = 0; column < 3; ++column)
+        list_->setColumnWidth(column, kColumnWidths[column]);
     list_->setRootIsDecorated(false);
     list_->setItemsExpandable(false);
     list_->setUniformRowHeights(true);
@@ -90,6 +94,13 @@ void CTabOrderDlg::SetRows(const std::vector<editor::TabOrderRow>& rows)
             {editor::TypeTextOf(rows[i].kind), rows[i].idName, QString::number(i)});
         item->setData(0, kOldIndexRole, i);
         list_->insertTopLevelItem(i, item);
+    }
+    // Long ID names and type texts are read whole: each column keeps its width or grows to its
+    // contents (the header's text included).
+    for (int column = 0; column < list_->columnCount(); ++column) {
+        const int designed = kColumnWidths[column];
+        list_->resizeColumnToContents(column);
+        list_->setColumnWidth(column, std::max(designed, list_->columnWidth(column)));
     }
     UpdateButtons();
 }

@@ -41,9 +41,15 @@ TEST_F(TabOrderDialog, ShowsTheThreeColumnsWithTypeTextsIdsAndOldIndexes)
     EXPECT_EQ(list->headerItem()->text(0), "Type");
     EXPECT_EQ(list->headerItem()->text(1), "ID");
     EXPECT_EQ(list->headerItem()->text(2), "Old Index");
-    EXPECT_EQ(list->columnWidth(0), 100);
-    EXPECT_EQ(list->columnWidth(1), 100);
-    EXPECT_EQ(list->columnWidth(2), 50);
+    // Each column as designed, or wider where its contents need it.
+    EXPECT_GE(list->columnWidth(0), 100);
+    EXPECT_GE(list->columnWidth(1), 100);
+    EXPECT_GE(list->columnWidth(2), 50);
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            EXPECT_GE(list->columnWidth(column),
+                      list->fontMetrics().horizontalAdvance(list->topLevelItem(row)->text(column)))
+                << column << "," << row;
     EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);
 
@@ -112,3 +118,13 @@ TEST(TabOrderDialogEmpty, AWindowWithoutControlsShowsAnEmptyList)
 }
 
 }  // namespace
+
+TEST(TabOrderColumns, ALongIdIsShownWhole)
+{
+    CTabOrderDlg dlg;
+    const QString longId = QStringLiteral("IDC_THE_VERY_LONG_NAME_OF_A_BUTTON_ON_THE_MAIN_WINDOW");
+    dlg.SetRows({{skin::ControlKind::ScrollBarEx, longId}, {skin::ControlKind::PushButton, "IDC_BTN_1"}});
+    QTreeWidget* list = dlg.list();
+    EXPECT_GE(list->columnWidth(1), list->fontMetrics().horizontalAdvance(longId));
+    EXPECT_GE(list->columnWidth(0), list->fontMetrics().horizontalAdvance(list->topLevelItem(0)->text(0)));
+}
