@@ -1,8 +1,10 @@
 #include "platform/labels.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QStyle>
 
@@ -26,6 +28,9 @@ void LabelField(QLabel* label, QWidget* field)
         return;
     label->setBuddy(field);
     field->setAccessibleName(LabelName(label->text()));
+    // An editable list reports its value as its name; the text box inside it carries the label.
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
+        combo->lineEdit()->setAccessibleName(field->accessibleName());
 }
 
 int TitleWidth(const QWidget& window)

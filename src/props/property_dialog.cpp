@@ -173,6 +173,8 @@ Row& Row::named(const QString& name)
 {
     if (binding)
         binding->name = name;
+    if (widget)
+        widget->setAccessibleName(name);  // the name a screen reader gives it too
     return *this;
 }
 
@@ -286,6 +288,8 @@ void PropertyDialog::addRowWidgets(QLabel* label, QWidget* widget, QWidget* butt
         platform::LabelField(label, widget);
         // Labels such as "offset:" recur; the group's title tells a screen reader which one.
         widget->setAccessibleName(fieldName(label->text()));
+        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
+            combo->lineEdit()->setAccessibleName(widget->accessibleName());
     }
     if (widget) {
         const int from = label ? 1 : 0;
@@ -606,10 +610,10 @@ void PropertyDialog::alignment(const QString& horLabel, const QString& verLabel)
 {
     dropDown(1019, horLabel, "HorAlignMode",
              {QStringLiteral("Default"), QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Center")});
-    digits(1020, QStringLiteral("offset:"), "HorAlig", 4).binding->name = horLabel + QStringLiteral(" offset");
+    digits(1020, QStringLiteral("offset:"), "HorAlig", 4).named(horLabel + QStringLiteral(" offset"));
     dropDown(1021, verLabel, "VerAlignMode",
              {QStringLiteral("Default"), QStringLiteral("Top"), QStringLiteral("Bottom"), QStringLiteral("Center")});
-    digits(1022, QStringLiteral("offset:"), "VerAlig", 4).binding->name = verLabel + QStringLiteral(" offset");
+    digits(1022, QStringLiteral("offset:"), "VerAlig", 4).named(verLabel + QStringLiteral(" offset"));
 }
 
 Row PropertyDialog::maskBitmap()

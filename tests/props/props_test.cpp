@@ -950,7 +950,7 @@ TEST_F(PropsTest, EveryDialogIsAsWideAsItsTitleAndNamesItsFieldsByTheirLabels)
                     continue;
                 // The name (a drop-down list's name is its value on this desktop, so there the
                 // "labelled by" relation carries the label).
-                EXPECT_TRUE(field->accessibleName().startsWith(platform::LabelName(label->text())))
+                EXPECT_TRUE(field->accessibleName().contains(platform::LabelName(label->text())))
                     << label->text().toStdString() << " -> " << field->accessibleName().toStdString();
                 QAccessibleInterface* a = QAccessible::queryAccessibleInterface(field);
                 ASSERT_NE(a, nullptr);
