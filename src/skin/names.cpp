@@ -2,6 +2,7 @@
 
 #include "skin/encodings.h"
 #include "skin/kinds.h"
+#include "skin/skin_check.h"
 
 #include <array>
 
@@ -52,6 +53,8 @@ void ResetNameCountersForTesting() { Counters().fill(0); }
 
 std::u16string NotAnIdentifierMessage(std::u16string_view name)
 {
+    if (IsCppKeyword(name))
+        return u"\"" + std::u16string(name) + u"\" can't be used as a name in Resource.h: it is a C++ keyword.";
     return u"\"" + std::u16string(name) +
            u"\" can't be used as a name in Resource.h: use only letters, digits and '_', not starting with a digit.";
 }

@@ -150,6 +150,7 @@ TEST_F(TreeTest, RenameRules)
                     "starting with a digit."},
         {"Fen\xC3\xAAtre", "\"Fen\xC3\xAAtre\" can't be used as a name in Resource.h: use only letters, digits and "
                            "'_', not starting with a digit."},
+        {"class", "\"class\" can't be used as a name in Resource.h: it is a C++ keyword."},
         {"_Main2", nullptr},
     };
     for (const Case& c : cases) {
