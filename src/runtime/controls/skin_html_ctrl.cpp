@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLoggingCategory>
 #include <QSettings>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -23,6 +24,8 @@ static void InitHtmlResources() { Q_INIT_RESOURCE(html); }
 namespace runtime {
 
 namespace {
+
+constexpr int kHtmlFrameSettleMs = 400;
 
 // Chromium will not run its sandbox as root; only then is it turned off.
 void DisableSandboxWhenRoot()
@@ -110,6 +113,9 @@ QUrl CSkinHtmlCtrl::LocationUrl() const { return view_->url(); }
 void PrepareHtmlControls()
 {
     DisableSandboxWhenRoot();
+    // The engine reports its graphics set-up on every start; a skinned window has no use for it.
+    if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     if (!QCoreApplication::instance())
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
@@ -151,17 +157,25 @@ QUrl HtmlStartPage(const QString& skinName)
 
 bool WaitForHtmlControls(QWidget* root, int timeoutMs)
 {
+    const auto controls = root->findChildren<CSkinHtmlCtrl*>();
     const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
         bool all = true;
-        for (auto* html : root->findChildren<CSkinHtmlCtrl*>())
+        for (auto* html : controls)
             all = all && html->IsLoadDone();
         if (all)
-            return true;
+            break;
         if (deadline.hasExpired())
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
+    // A loaded page reaches the screen a few frames later.
+    if (!controls.isEmpty()) {
+        const QDeadlineTimer frames(kHtmlFrameSettleMs);
+        while (!frames.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
 }
 
 QWidget* CreateSkinHtmlCtrl(const skin::ControlRecord& record, const CreateContext& ctx)

@@ -107,6 +107,8 @@ int RunTestScreenshot(const QString& file, const QString& window, QSize size, co
 
     const QImage image = RenderSkinWindow(wnd);
     wnd.CloseTestWindow();
+    // The controls go now, while the application (and a browser engine's profile) still lives.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!image.save(out, "PNG")) {
         PrintError(QStringLiteral("cannot write \"%1\"").arg(out));
         return kScreenshotFailed;

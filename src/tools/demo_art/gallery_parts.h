@@ -87,4 +87,10 @@ void ThumbnailArt(Pixels& p, const QRect& slot, ArtState state);
 void ThumbnailControls(ControlList& out, const QRect& slot);
 void ThumbnailImages(FileSet& out);
 
+// gallery_text.cpp: rich edit box and HTML control.
+void RichEditArt(Pixels& p, const QRect& slot, ArtState state);
+void RichEditControls(ControlList& out, const QRect& slot);
+void HtmlCtrlArt(Pixels& p, const QRect& slot, ArtState state);
+void HtmlCtrlControls(ControlList& out, const QRect& slot);
+
 }  // namespace demoart::gallery

@@ -47,7 +47,7 @@ const std::array kPlaces{
     Place{"LISTCTRL", Large(0, 0)},
     Place{"TREECTRL", Large(1, 0)},
     Place{"TREELIST", Large(2, 0)},
-    Place{"RICHEDIT", Large(3, 0)},
+    Place{"RICHEDIT", Large(3, 0), &RichEditArt, &RichEditControls},
     Place{"SLIDER", Small(0, 2), &SliderArt, &SliderControls, &SliderImages},
     // Across the resizing column: it stretches with the window.
     Place{"PROGRESS", Small(1, 2, 2), &ProgressArt, &ProgressControls, &ProgressImages},
@@ -55,7 +55,7 @@ const std::array kPlaces{
     Place{"SLIDEREX", Small(0, 3), &SliderExArt, &SliderExControls, &SliderExImages},
     Place{"SCROLLBAREX", Small(1, 3), &ScrollBarExArt, &ScrollBarExControls, &ScrollBarExImages},
     Place{"THUMBNAIL", Large(0, 1), &ThumbnailArt, &ThumbnailControls, &ThumbnailImages},
-    Place{"HTMLCTRL", Large(1, 1)},
+    Place{"HTMLCTRL", Large(1, 1), &HtmlCtrlArt, &HtmlCtrlControls},
     Place{"VERTICAL", Large(2, 1), &VerticalRangeArt, &VerticalRangeControls},
 };
 
