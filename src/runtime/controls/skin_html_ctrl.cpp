@@ -13,7 +13,6 @@
 #include <QLoggingCategory>
 #include <QSettings>
 #include <QUrlQuery>
-#include <QVBoxLayout>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -44,23 +43,24 @@ void DisableSandboxWhenRoot()
 CSkinHtmlCtrl::CSkinHtmlCtrl(QWidget* parent) : QFrame(parent)
 {
     SetWindowClass(this, "HtmlView");
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     view_ = new QWebEngineView(this);
     page_ = new HtmlPage(view_);
-    // Nothing is painted under the page before it has drawn (no white flash over the art).
-    page_->setBackgroundColor(Qt::transparent);
     view_->setPage(page_);
-    layout->addWidget(view_);
+    // Until its first page has loaded the view stays hidden and the window's artwork shows
+    // there, so the engine's white never flashes over the skin.
+    view_->hide();
+    PlaceView();
     setFocusProxy(view_);
     connect(view_, &QWebEngineView::loadStarted, this, [this] { loadDone_ = false; });
     connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) {
         loadDone_ = true;
+        view_->show();
         emit LoadDone(ok);
     });
     // A render process that dies leaves an empty pane, not a window waiting forever.
     connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] {
         loadDone_ = true;
+        view_->show();
         emit LoadDone(false);
     });
     SetShowBorder(true, false);
@@ -69,6 +69,14 @@ CSkinHtmlCtrl::CSkinHtmlCtrl(QWidget* parent) : QFrame(parent)
 }
 
 CSkinHtmlCtrl::~CSkinHtmlCtrl() = default;
+
+void CSkinHtmlCtrl::PlaceView() { view_->setGeometry(contentsRect()); }
+
+void CSkinHtmlCtrl::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    PlaceView();
+}
 
 void CSkinHtmlCtrl::SetHostFlag(int flag, bool on)
 {
@@ -84,6 +92,7 @@ void CSkinHtmlCtrl::SetShowBorder(bool show, bool refresh)
     } else {
         setFrameStyle(QFrame::NoFrame);
     }
+    PlaceView();
     if (refresh && LocationUrl().isValid())
         Navigate(LocationUrl());
 }

@@ -46,7 +46,12 @@ public:
 signals:
     void LoadDone(bool ok);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The view fills the frame's inside.
+    void PlaceView();
     void SetHostFlag(int flag, bool on);
 
     QWebEngineView* view_ = nullptr;

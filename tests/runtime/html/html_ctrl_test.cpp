@@ -173,9 +173,13 @@ TEST_F(HtmlCtrlTest, TheBorderFlagGivesOrTakesTheFrameAndARefreshReloads)
 {
     CSkinHtmlCtrl* html = Make([](skin::HtmlCtrlRecord&) {});
     ASSERT_NE(html, nullptr);
+    // Before its first page the engine shows nothing: the window's artwork, never white.
+    EXPECT_FALSE(html->View()->isVisibleTo(html));
+    EXPECT_EQ(Shown({150, 100}), kBase);
     EXPECT_GT(html->frameWidth(), 0);
     EXPECT_EQ(html->View()->geometry(), html->contentsRect());
     ASSERT_TRUE(Load(html, QStringLiteral("<html><body>framed</body></html>")));
+    EXPECT_TRUE(html->View()->isVisibleTo(html));
 
     int starts = 0;
     QObject::connect(html->View(), &QWebEngineView::loadStarted, html, [&] { ++starts; });
