@@ -230,6 +230,18 @@ void CMainFrame::CreateMenus()
                       QStringLiteral("Quit the application; prompts to save documents\nExit")),
             &QAction::triggered, this, &QWidget::close);
 
+    // Undo and Redo follow the document's history: enabled as it allows, named by its step.
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QUndoStack* history = doc_ ? doc_->UndoStack() : new QUndoStack(this);
+    QAction* undo = history->createUndoAction(this, QStringLiteral("&Undo"));
+    undo->setObjectName(QString::number(ID_EDIT_UNDO));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    edit->addAction(undo);
+    QAction* redo = history->createRedoAction(this, QStringLiteral("&Redo"));
+    redo->setObjectName(QString::number(ID_EDIT_REDO));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edit->addAction(redo);
+
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     QAction* toolbar = AddAction(view, ID_VIEW_TOOLBAR, QStringLiteral("&Toolbar"),
                                  QStringLiteral("Show or hide the toolbar\nToggle ToolBar"));
@@ -271,17 +283,14 @@ void CMainFrame::CreateMenus()
     connect(AddAction(help, ID_APP_ABOUT, QStringLiteral("&About Quillo...")), &QAction::triggered, this,
             &CMainFrame::OnAbout);
 
-    for (QMenu* menu : {fileMenu_, view, tools, help})
+    for (QMenu* menu : {fileMenu_, edit, view, tools, help})
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
 
     // Commands that are on no menu: the framework's New (no key of its own: a second "New"
-    // that empties the title but keeps the windows would only lose work), and Ctrl+Z, an Undo
-    // that nothing handles.
+    // that empties the title but keeps the windows would only lose work).
     QAction* fileNew = AddAction(nullptr, ID_FILE_NEW, QStringLiteral("New"),
                                  QStringLiteral("Create a new document\nNew"));
     connect(fileNew, &QAction::triggered, this, [this] { doc_->FileNew(); });
-    QAction* undo = AddAction(nullptr, ID_EDIT_UNDO, QStringLiteral("Undo"));
-    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
 }
 
 void CMainFrame::CreateToolBar()

@@ -47,6 +47,7 @@ public:
         ID_FILE_SAVE_AS = 57604,
         ID_FILE_MRU_FIRST = 57616,
         ID_EDIT_UNDO = 57643,
+        ID_EDIT_REDO = 57644,
         ID_WINDOW_SPLIT = 57653,
         ID_APP_ABOUT = 57664,
         ID_APP_EXIT = 57665,

@@ -50,6 +50,13 @@ void CControlItem::AssignRecord(const skin::ControlRecord& record)
     idName_ = platform::ToQString(record_->IDs);
 }
 
+void CControlItem::SetRecord(const skin::ControlRecord& record)
+{
+    record_ = skin::CloneRecord(record);
+    idName_ = platform::ToQString(record_->IDs);
+    update();
+}
+
 void CControlItem::SetSelected(bool selected)
 {
     if (selected_ == selected)
@@ -77,12 +84,17 @@ bool CControlItem::OpenProperties()
     CQuilloDoc* doc = canvas_ ? canvas_->Document() : nullptr;
     editor::PropertyDialogs* dialogs = doc ? doc->PropertyDialogs() : nullptr;
     QWidget* parent = canvas_ && canvas_->Frame() ? canvas_->Frame()->FrameWidget() : window();
-    if (!dialogs || !dialogs->EditControl(parent, *record_, platform::ToQString(skin::SkinFilePath())))
+    if (!dialogs)
+        return false;
+    const std::optional<editor::WindowState> before = canvas_->CaptureState();
+    if (!dialogs->EditControl(parent, *record_, platform::ToQString(skin::SkinFilePath())))
         return false;
     idName_ = platform::ToQString(record_->IDs);
     if (const skin::Text* caption = skin::CaptionOf(*record_))
         setWindowTitle(platform::ToQString(*caption));
-    doc->SetModifiedFlag(true);
+    canvas_->RecordEdit(QStringLiteral("Properties"), before, {this});
+    if (!doc->IsModified())  // OK is an edit even when it changed nothing
+        doc->SetModifiedFlag(true);
     update();
     return true;
 }

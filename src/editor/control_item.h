@@ -3,6 +3,7 @@
 // geometry (its rectangle in the canvas's client pixels); the item owns the control's record.
 
 #include "editor/control_editing/hit_zones.h"
+#include "editor/edit_history.h"
 #include "skin/control_kind.h"
 #include "skin/records.h"
 
@@ -34,6 +35,13 @@ public:
     // A default record (which uses up one name of the generator) overwritten with every
     // field of `record`; the ID name follows the record's IDs.
     void AssignRecord(const skin::ControlRecord& record);
+
+    // A copy of `record` (of this item's kind) without using up a generated name.
+    void SetRecord(const skin::ControlRecord& record);
+
+    // The id the undo history names this control by; it survives the item's deletion.
+    editor::ItemUid Uid() const { return uid_; }
+    void SetUid(editor::ItemUid uid) { uid_ = uid; }
 
     skin::ControlRecord* Record() { return record_.get(); }
     const skin::ControlRecord* Record() const { return record_.get(); }  // never null
@@ -77,7 +85,9 @@ private:
     bool selected_ = false;
     bool kindLabel_ = false;
     int childId_ = 0;
+    editor::ItemUid uid_ = editor::NextUid();
     std::optional<editor::ItemDrag> drag_;  // while the left button moves or sizes the item
 
     void ShowZoneCursor(editor::HitZone zone);
+    void EndDrag();
 };

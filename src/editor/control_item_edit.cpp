@@ -50,6 +50,8 @@ void CControlItem::mousePressEvent(QMouseEvent* event)
         return;
     }
     drag_ = editor::ItemDrag{zone, event->globalPosition().toPoint(), geometry()};
+    if (canvas_)
+        canvas_->BeginGesture();
     ShowZoneCursor(zone);
     if (zone == editor::HitZone::Client) {
         SetSelected(true);
@@ -66,7 +68,7 @@ void CControlItem::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     if (!(event->buttons() & Qt::LeftButton)) {  // the release went elsewhere
-        drag_.reset();
+        EndDrag();
         return;
     }
     const QRect placed = drag_->GeometryAt(event->globalPosition().toPoint());
@@ -81,11 +83,22 @@ void CControlItem::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
     if (event->button() == Qt::LeftButton) {
-        drag_.reset();
+        EndDrag();
         ShowZoneCursor(ZoneAt(event->position().toPoint()));
     } else if (event->button() == Qt::RightButton) {
         ShowContextMenu(event->globalPosition().toPoint());
     }
+}
+
+void CControlItem::EndDrag()
+{
+    if (!drag_)
+        return;
+    const bool move = drag_->zone == editor::HitZone::Client;
+    drag_.reset();
+    // The whole drag is one edit, whatever number of moves it took.
+    if (canvas_)
+        canvas_->EndGesture(move ? QStringLiteral("Move") : QStringLiteral("Resize"), this);
 }
 
 void CControlItem::mouseDoubleClickEvent(QMouseEvent* event)
@@ -94,7 +107,7 @@ void CControlItem::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
     if (event->button() != Qt::LeftButton || ZoneAt(event->position().toPoint()) == editor::HitZone::None)
         return;
-    drag_.reset();
+    EndDrag();
     if (canvas_)
         canvas_->SelectOnly(this);
     OpenProperties();

@@ -3,6 +3,7 @@
 // view until shown there; it holds the window's record, its background image and the
 // ordered control items (the order is the tab order and the order they are saved in).
 
+#include "editor/edit_history.h"
 #include "runtime/draw/image.h"
 #include "skin/records.h"
 
@@ -82,6 +83,8 @@ public:
     void RemoveItem(CControlItem* item);
     // Replaces the order; `order` must hold exactly the items of the list.
     bool ReplaceOrder(std::vector<CControlItem*> order);
+    // Replaces the list by `items`, every one a child of this canvas (the history restoring a state).
+    void SetItems(std::vector<CControlItem*> items) { items_ = std::move(items); }
     // Destroys every item.
     void DestroyItems();
 
@@ -128,6 +131,18 @@ public:
     // The property dialog of every selected item, in list order.
     void OpenSelectedProperties();
 
+    // The undo history of this window's edits: the state before an edit, and the edit made
+    // from it recorded as "<verb> <ID name>" (or "<verb> <n> Controls").
+    std::optional<editor::WindowState> CaptureState() const;
+    void RecordEdit(const QString& verb, const std::optional<editor::WindowState>& before,
+                    const std::vector<const CControlItem*>& subjects,
+                    editor::WindowEditCommand::Merge merge = editor::WindowEditCommand::kNoMerge);
+    static QString EditText(const QString& verb, const std::vector<const CControlItem*>& subjects);
+    std::vector<const CControlItem*> SelectedItems() const;
+    // A mouse drag: the state when the button went down, recorded as one edit when it comes up.
+    void BeginGesture();
+    void EndGesture(const QString& verb, const CControlItem* subject);
+
 protected:
     virtual void DrawBackground(QPainter& painter);
     virtual void DrawResizingGuides(QPainter& painter);
@@ -140,7 +155,6 @@ protected:
 
 private:
     void PaintBackBuffer();
-    void MarkModified();
 
     CWndWatchView* watchView_;
     QImage backBuffer_;
@@ -149,4 +163,5 @@ private:
     skin::WindowRecord record_;
     int nextChildId_ = kFirstItemChildId;
     std::unique_ptr<runtime::CTestWnd> testWnd_;
+    std::optional<editor::WindowState> gestureBefore_;
 };

@@ -22,14 +22,56 @@ editor::Tool ToolOf(const CDesignCanvas& canvas)
 
 }  // namespace
 
-void CDesignCanvas::MarkModified()
+std::optional<editor::WindowState> CDesignCanvas::CaptureState() const
 {
-    if (CQuilloDoc* doc = Document())
-        doc->SetModifiedFlag(true);
+    const CQuilloDoc* doc = Document();
+    return doc ? editor::CaptureCanvas(*doc, this) : std::nullopt;
+}
+
+void CDesignCanvas::RecordEdit(const QString& verb, const std::optional<editor::WindowState>& before,
+                               const std::vector<const CControlItem*>& subjects, editor::WindowEditCommand::Merge merge)
+{
+    CQuilloDoc* doc = Document();
+    if (!doc)
+        return;
+    std::vector<editor::ItemUid> uids;
+    for (const CControlItem* item : subjects)
+        uids.push_back(item->Uid());
+    doc->RecordCanvasEdit(EditText(verb, subjects), this, before, merge, std::move(uids));
+}
+
+QString CDesignCanvas::EditText(const QString& verb, const std::vector<const CControlItem*>& subjects)
+{
+    if (subjects.size() == 1)
+        return verb + QLatin1Char(' ') + subjects.front()->IdName();
+    if (subjects.empty())
+        return verb;
+    return QStringLiteral("%1 %2 Controls").arg(verb).arg(subjects.size());
+}
+
+std::vector<const CControlItem*> CDesignCanvas::SelectedItems() const
+{
+    std::vector<const CControlItem*> selected;
+    for (const CControlItem* item : items_)
+        if (item->IsSelected())
+            selected.push_back(item);
+    return selected;
+}
+
+void CDesignCanvas::BeginGesture() { gestureBefore_ = CaptureState(); }
+
+void CDesignCanvas::EndGesture(const QString& verb, const CControlItem* subject)
+{
+    if (!gestureBefore_)
+        return;
+    std::optional<editor::WindowState> before = std::move(gestureBefore_);
+    gestureBefore_.reset();
+    RecordEdit(verb, before, {subject});
 }
 
 CControlItem* CDesignCanvas::CreateControlAt(QPoint point, skin::ControlKind kind)
 {
+    const std::optional<editor::WindowState> before = CaptureState();
     auto* item = new CControlItem(this, kind);
     item->Create(QString(), {point.x(), point.y(), point.x() + kNewControlSize.width(),
                              point.y() + kNewControlSize.height()},
@@ -39,7 +81,7 @@ CControlItem* CDesignCanvas::CreateControlAt(QPoint point, skin::ControlKind kin
     AppendItem(item);
     item->SetSelected(true);
     SelectOnly(item);
-    MarkModified();
+    RecordEdit(QStringLiteral("Place"), before, {item});
     update();
     if (editor::EditorFrame* frame = Frame())
         frame->SelectTool(editor::kSelectToolId);
@@ -50,7 +92,6 @@ CControlItem* CDesignCanvas::CreateControlAt(QPoint point, skin::ControlKind kin
 void CDesignCanvas::ItemGeometryChanged(CControlItem* item)
 {
     UpdateStatusText();
-    MarkModified();
     if (item)
         item->update();
 }
@@ -60,16 +101,28 @@ void CDesignCanvas::NudgeSelected(int key, bool resize)
     const std::optional<editor::Arrow> arrow = editor::ArrowOfKey(key);
     if (!arrow)
         return;
+    const std::vector<const CControlItem*> selected = SelectedItems();
+    if (selected.empty())
+        return;
+    const std::optional<editor::WindowState> before = CaptureState();
     for (CControlItem* item : Items()) {
         if (!item->IsSelected())
             continue;
         item->setGeometry(editor::NudgeGeometry(item->geometry(), *arrow, resize));
         ItemGeometryChanged(item);
     }
+    // Presses of the arrows on one selection are one edit.
+    RecordEdit(resize ? QStringLiteral("Resize") : QStringLiteral("Move"), before, selected,
+               resize ? editor::WindowEditCommand::kNudgeSize : editor::WindowEditCommand::kNudgeMove);
 }
 
 bool CDesignCanvas::DeleteSelected()
 {
+    const std::vector<const CControlItem*> selected = SelectedItems();
+    if (selected.empty())
+        return false;
+    const std::optional<editor::WindowState> before = CaptureState();
+    const QString text = EditText(QStringLiteral("Delete"), selected);
     bool deleted = false;
     for (bool found = true; found;) {
         found = false;
@@ -78,13 +131,14 @@ bool CDesignCanvas::DeleteSelected()
                 continue;
             RemoveItem(item);
             delete item;
-            MarkModified();
             deleted = found = true;
             break;  // the list changed: scan again from the start
         }
     }
     if (deleted)
         UpdateStatusText();  // the pane no longer names a control that is gone
+    if (CQuilloDoc* doc = Document())
+        doc->RecordCanvasEdit(text, this, before);
     return deleted;
 }
 

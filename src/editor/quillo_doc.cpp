@@ -77,6 +77,8 @@ void createControlItems(CDesignCanvas* canvas, const QString& windowName, const 
 
 CQuilloDoc::CQuilloDoc(QObject* parent) : QObject(parent), title_(kUntitledTitle)
 {
+    connect(&undo_, &QUndoStack::cleanChanged, this, [this] { RefreshModified(); });
+    connect(&undo_, &QUndoStack::indexChanged, this, [this] { RefreshModified(); });
     // What the skin core has to tell the user arrives here.
     skin::SetMessageCallback([](const std::u16string& text) {
         platform::ShowMessage(platform::ToQString(text), platform::MessageButtons::Ok, platform::MessageIcon::Warning);
@@ -123,11 +125,46 @@ void CQuilloDoc::SetTitle(const QString& title)
 
 void CQuilloDoc::SetModifiedFlag(bool modified)
 {
+    markedModified_ = modified;
+    if (!modified)
+        undo_.setClean();
     const bool changed = modified_ != modified;
     modified_ = modified;
     SetTitle(title_);
     if (changed)
         emit modifiedChanged(modified_);
+}
+
+void CQuilloDoc::RefreshModified()
+{
+    const bool modified = markedModified_ || !undo_.isClean();
+    if (modified == modified_)
+        return;
+    modified_ = modified;
+    SetTitle(title_);
+    emit modifiedChanged(modified_);
+}
+
+void CQuilloDoc::RecordEdit(const QString& text, editor::ItemUid window, std::optional<editor::WindowState> before,
+                            std::optional<editor::WindowState> after, editor::WindowEditCommand::Merge merge,
+                            std::vector<editor::ItemUid> subjects)
+{
+    if (!before && !after)
+        return;
+    if (before && after && editor::SameState(*before, *after))
+        return;
+    undo_.push(new editor::WindowEditCommand(*this, text, window, std::move(before), std::move(after), merge,
+                                             std::move(subjects)));
+    RefreshModified();
+}
+
+void CQuilloDoc::RecordCanvasEdit(const QString& text, const CDesignCanvas* canvas,
+                                  const std::optional<editor::WindowState>& before,
+                                  editor::WindowEditCommand::Merge merge, std::vector<editor::ItemUid> subjects)
+{
+    if (!before)
+        return;
+    RecordEdit(text, before->uid, before, editor::CaptureCanvas(*this, canvas, *before), merge, std::move(subjects));
 }
 
 // --- File commands ---------------------------------------------------------------------------
@@ -264,6 +301,7 @@ bool CQuilloDoc::NewSkin()
 
 bool CQuilloDoc::OnNewDocument()
 {
+    undo_.clear();
     path_.clear();
     SetModifiedFlag(false);
     SetTitle(kUntitledTitle);
@@ -438,6 +476,8 @@ CDesignCanvas* CQuilloDoc::CreateCanvas(QTreeWidgetItem* item, const QString& ti
 
 void CQuilloDoc::ResetTree()
 {
+    // The history names windows of the tree being emptied.
+    undo_.clear();
     // The position pane must not keep a rectangle of a control that is gone.
     if (frame_)
         frame_->SetPositionText(QString());

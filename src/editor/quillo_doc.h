@@ -4,11 +4,13 @@
 // Save As dialogs, the recent-file list). The skin being edited is the window tree with its
 // canvases and control items; the skin as last read is SkinModel.
 
+#include "editor/edit_history.h"
 #include "skin/writer.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUndoStack>
 
 #include <memory>
 #include <vector>
@@ -59,9 +61,25 @@ public:
     void SetPathName(const QString& path, bool addToRecent = true);
     const QString& Title() const { return title_; }
     void SetTitle(const QString& title);
+    // Modified is the undo history away from its clean (saved) point, or marked by hand.
     bool IsModified() const { return modified_; }
-    // Stores the flag, then re-applies the title so the caption follows.
+    // Stores the flag, then re-applies the title so the caption follows. False also makes the
+    // undo history's present state the clean one.
     void SetModifiedFlag(bool modified = true);
+
+    // --- the undo history ---
+    QUndoStack* UndoStack() { return &undo_; }
+    // Records an edit of window `window` already made: from `before` to `after` (none: the
+    // window is not there). Nothing is recorded when the two are the same.
+    void RecordEdit(const QString& text, editor::ItemUid window, std::optional<editor::WindowState> before,
+                    std::optional<editor::WindowState> after,
+                    editor::WindowEditCommand::Merge merge = editor::WindowEditCommand::kNoMerge,
+                    std::vector<editor::ItemUid> subjects = {});
+    // The same for the window of `canvas`, its state after the edit taken now.
+    void RecordCanvasEdit(const QString& text, const CDesignCanvas* canvas,
+                          const std::optional<editor::WindowState>& before,
+                          editor::WindowEditCommand::Merge merge = editor::WindowEditCommand::kNoMerge,
+                          std::vector<editor::ItemUid> subjects = {});
 
     // --- the File commands ---
     // Framework New (57600): save changes?, then a new untitled document.
@@ -162,6 +180,9 @@ private:
     QString path_;
     QString title_;
     bool modified_ = false;
+    bool markedModified_ = false;  // set by hand, outside the history
+    QUndoStack undo_;
+    void RefreshModified();
     int openExitCode_ = 0;
     // The records the tree's unbuilt windows point at when SkinModel no longer holds them.
     std::vector<std::unique_ptr<skin::SkinModel>> heldRecords_;

@@ -16,6 +16,7 @@ void RunTabOrder(CDesignCanvas& canvas, QWidget* parent)
     for (const CControlItem* item : items)
         rows.push_back({item->KindValue(), item->IdName()});
 
+    const std::optional<WindowState> before = canvas.CaptureState();
     CTabOrderDlg dialog(parent);
     dialog.SetRows(rows);
     if (platform::ExecDialog(dialog) != QDialog::Accepted)
@@ -27,8 +28,10 @@ void RunTabOrder(CDesignCanvas& canvas, QWidget* parent)
         order.push_back(items.at(size_t(oldIndex)));
     if (!canvas.ReplaceOrder(std::move(order)))
         return;
-    // OK is an edit like every other: the save prompt must not let it go unsaved.
-    if (CQuilloDoc* doc = canvas.Document())
+    // OK is an edit like every other, even one that keeps the order: the save prompt must
+    // not let it go unsaved, and it is one step of the history.
+    canvas.RecordEdit(QStringLiteral("Tab Order"), before, {});
+    if (CQuilloDoc* doc = canvas.Document(); doc && !doc->IsModified())
         doc->SetModifiedFlag(true);
 }
 

@@ -54,6 +54,7 @@ public:
     // The window's record as read, until the canvas is built from it (owned by the document's
     // records, not by the item).
     const skin::WindowRecord* pending = nullptr;
+    editor::ItemUid uid = editor::NextUid();
 };
 
 CWindowItem* asWindowItem(QTreeWidgetItem* item)
@@ -144,6 +145,36 @@ QList<QTreeWidgetItem*> CWndTreeView::WindowItems() const
                 items << root->child(i);
     }
     return items;
+}
+
+editor::ItemUid CWndTreeView::WindowUidOf(const QTreeWidgetItem* item)
+{
+    const CWindowItem* w = asWindowItem(item);
+    return w ? w->uid : 0;
+}
+
+void CWndTreeView::SetWindowUid(QTreeWidgetItem* item, editor::ItemUid uid)
+{
+    if (CWindowItem* w = asWindowItem(item))
+        w->uid = uid;
+}
+
+QTreeWidgetItem* CWndTreeView::WindowItemOf(editor::ItemUid uid) const
+{
+    for (QTreeWidgetItem* item : WindowItems())
+        if (WindowUidOf(item) == uid)
+            return item;
+    return nullptr;
+}
+
+QTreeWidgetItem* CWndTreeView::ItemOfCanvas(const CDesignCanvas* canvas) const
+{
+    if (!canvas)
+        return nullptr;
+    for (QTreeWidgetItem* item : WindowItems())
+        if (CanvasOf(item) == canvas)
+            return item;
+    return nullptr;
 }
 
 void CWndTreeView::OnDeleteItem(QTreeWidgetItem* item)
@@ -252,7 +283,8 @@ void CWndTreeView::OnInsertWindow()
         return;
     canvas->Record().IDs = platform::ToU16(name);
     canvas->FitWithoutBackground();  // no image yet: still room to place controls
-    doc_->SetModifiedFlag(true);
+    doc_->RecordEdit(QStringLiteral("Insert Window ") + name, WindowUidOf(item), std::nullopt,
+                     editor::CaptureWindow(*doc_, item));
 }
 
 void CWndTreeView::OnDeleteWindow()
@@ -267,8 +299,14 @@ void CWndTreeView::OnDeleteWindow()
         return;
     if (CDesignCanvas* canvas = BuiltCanvasOf(item))  // a window never built has no test window
         canvas->CloseTestWindow();
+    // The window and its controls come back on undo.
+    std::optional<editor::WindowState> before = editor::CaptureWindow(*doc_, item);
+    const editor::ItemUid uid = WindowUidOf(item);
+    const QString text = QStringLiteral("Delete Window ") + item->text(0);
     delete item;  // frees the canvas
-    doc_->SetModifiedFlag(true);
+    doc_->RecordEdit(text, uid, std::move(before), std::nullopt);
+    if (!doc_->IsModified())  // a window without a canvas left no state behind
+        doc_->SetModifiedFlag(true);
 }
 
 void CWndTreeView::OnFindInHd()
@@ -289,6 +327,7 @@ void CWndTreeView::OnProperties()
     if (!canvas || !dialogs)
         return;
     canvas->Record().IDs = platform::ToU16(item->text(0));
+    std::optional<editor::WindowState> before = editor::CaptureWindow(*doc_, item);
     QStringList others;
     for (QTreeWidgetItem* other : WindowItems())
         if (other != item)
@@ -303,7 +342,10 @@ void CWndTreeView::OnProperties()
     canvas->ReloadBackground();
     if (doc_->WatchView() && doc_->WatchView()->CurrentCanvas() == canvas)
         doc_->WatchView()->SetScrollSizes(canvas->size());
-    doc_->SetModifiedFlag(true);
+    doc_->RecordEdit(QStringLiteral("Window Properties ") + name, WindowUidOf(item), std::move(before),
+                     editor::CaptureWindow(*doc_, item));
+    if (!doc_->IsModified())  // OK is an edit even when it changed nothing
+        doc_->SetModifiedFlag(true);
 }
 
 void CWndTreeView::OnTabOrder()
@@ -351,13 +393,17 @@ bool CWndTreeView::EndLabelEdit(QTreeWidgetItem* item, const QString* newText)
         return false;
     }
     setCurrentItem(item);
+    std::optional<editor::WindowState> before;
+    if (doc_)
+        before = editor::CaptureWindow(*doc_, item);
     if (CDesignCanvas* canvas = CanvasOf(item)) {
         canvas->Record().IDs = platform::ToU16(text);
         canvas->setWindowTitle(text);
     }
     item->setText(0, text);
     if (doc_) {
-        doc_->SetModifiedFlag(true);
+        doc_->RecordEdit(QStringLiteral("Rename Window ") + text, WindowUidOf(item), std::move(before),
+                         editor::CaptureWindow(*doc_, item));
         doc_->UpdateAllViews(nullptr);
     }
     return true;

@@ -2,6 +2,8 @@
 // CWndTreeView: the upper left pane. Lists the skin's windows under one root item
 // "Windows"; each window item owns that window's design canvas.
 
+#include "editor/edit_history.h"
+
 #include <QPointer>
 #include <QTreeWidget>
 
@@ -47,6 +49,11 @@ public:
 
     // The window items in tree order.
     QList<QTreeWidgetItem*> WindowItems() const;
+    // A window item's id, which the undo history names it by (0 for any other item).
+    static editor::ItemUid WindowUidOf(const QTreeWidgetItem* item);
+    static void SetWindowUid(QTreeWidgetItem* item, editor::ItemUid uid);
+    QTreeWidgetItem* WindowItemOf(editor::ItemUid uid) const;
+    QTreeWidgetItem* ItemOfCanvas(const CDesignCanvas* canvas) const;
 
     // The context menu for the selected item, as it would be shown (null when none is
     // selected). The caller owns the menu.
