@@ -233,11 +233,11 @@ void CMainFrame::CreateMenus()
     // Undo and Redo follow the document's history: enabled as it allows, named by its step.
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     QUndoStack* history = doc_ ? doc_->UndoStack() : new QUndoStack(this);
-    QAction* undo = history->createUndoAction(this, QStringLiteral("&Undo"));
+    QAction* undo = history->createUndoAction(this, QStringLiteral("Undo"));
     undo->setObjectName(QString::number(ID_EDIT_UNDO));
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     edit->addAction(undo);
-    QAction* redo = history->createRedoAction(this, QStringLiteral("&Redo"));
+    QAction* redo = history->createRedoAction(this, QStringLiteral("Redo"));
     redo->setObjectName(QString::number(ID_EDIT_REDO));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edit->addAction(redo);

@@ -290,7 +290,7 @@ TEST_F(AppTest, TheAcceleratorsReachTheirCommands)
     press(Qt::Key_S);
     EXPECT_FALSE(frame->Document()->IsModified());
     EXPECT_TRUE(prompts.dialogTitles.isEmpty());
-    // Ctrl+Z: nothing handles it.
+    // Ctrl+Z with nothing to undo changes nothing.
     press(Qt::Key_Z);
     EXPECT_EQ(frame->Document()->PathName(), dir.filePath("a.ui"));
     // Ctrl+O: the Open dialog (cancelled here).

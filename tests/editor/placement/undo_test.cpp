@@ -1,0 +1,195 @@
+// Undo and redo through the real main frame: every kind of edit, the skin a save would write
+// before and after it, after Ctrl+Z and after Ctrl+Y; the merging of arrow presses; the clean
+// state at the saved point.
+
+#include "user_fixture.h"
+
+#include "skin/writer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QUndoStack>
+
+#include <functional>
+
+namespace {
+
+using namespace usertest;
+
+class UndoTest : public UserTest {
+public:
+    std::string Bytes() const { return skin::SkinFileBytes(app->Document()->SnapshotEditingLayer().skin); }
+    QUndoStack& History() const { return *app->Document()->UndoStack(); }
+    CWndTreeView* Tree() const { return frame->TreeView(); }
+    QTreeWidgetItem* WindowItem(const QString& name) const
+    {
+        for (QTreeWidgetItem* item : Tree()->WindowItems())
+            if (item->text(0) == name)
+                return item;
+        return nullptr;
+    }
+    QAction* Action(int id) const { return frame->findChild<QAction*>(QString::number(id)); }
+    // The keys as a user presses them, in the main frame (a dialog may have had the focus).
+    void Undo() { FrameKey(Qt::Key_Z, Qt::ControlModifier); }
+    void Redo() { FrameKey(Qt::Key_Y, Qt::ControlModifier); }
+    void FrameKey(int key, Qt::KeyboardModifiers mods)
+    {
+        QApplication::setActiveWindow(frame);
+        watch->setFocus();
+        QApplication::processEvents();
+        Key(key, mods);
+        QApplication::processEvents();
+    }
+    // Where two saves would differ: the first line that is not the same.
+    static std::string Differ(const std::string& a, const std::string& b)
+    {
+        const QStringList x = QString::fromUtf16(reinterpret_cast<const char16_t*>(a.data()), qsizetype(a.size() / 2)).split('\n');
+        const QStringList y = QString::fromUtf16(reinterpret_cast<const char16_t*>(b.data()), qsizetype(b.size() / 2)).split('\n');
+        for (qsizetype i = 0; i < std::min(x.size(), y.size()); ++i)
+            if (x[i] != y[i])
+                return QStringLiteral("line %1: %2 | %3").arg(i).arg(x[i].trimmed(), y[i].trimmed()).toStdString();
+        return x.size() == y.size() ? "same" : "lengths differ";
+    }
+    // The canvas of IDW_MAIN shown again (after an undo has rebuilt it, say).
+    void Reshow()
+    {
+        ASSERT_TRUE(app->ShowWindowCanvas("IDW_MAIN"));
+        canvas = watch->CurrentCanvas();
+        watch->setFocus();
+        QApplication::processEvents();
+    }
+    static void Press(QDialog& d, const char* button)
+    {
+        auto* b = d.findChild<QPushButton*>(button);
+        ASSERT_NE(b, nullptr) << button;
+        b->click();
+    }
+    static void SetId(QDialog& d, const QString& text)
+    {
+        QWidget* w = d.findChild<QWidget*>("1013");
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            combo->setEditText(text);
+        else if (auto* edit = qobject_cast<QLineEdit*>(w))
+            edit->setText(text);
+        else
+            ADD_FAILURE() << "no ID box";
+    }
+};
+
+struct Edit {
+    const char* name;
+    QString text;  // the step's text in the Edit menu after the edit ("" when no step is made)
+    std::function<void(UndoTest&)> run;
+};
+
+TEST_F(UndoTest, EveryEditUndoesToTheBytesBeforeItAndRedoesToTheBytesAfterIt)
+{
+    const std::vector<Edit> edits = {
+        {"place", "Undo Place IDC_BTN_",
+         [](UndoTest& t) {
+             t.PressTool(1003);
+             QTest::mouseClick(t.canvas, Qt::LeftButton, {}, QPoint(200, 150));
+         }},
+        {"drag", "Undo Move IDC_OK", [](UndoTest& t) { t.Drag(t.Item(0), QPoint(40, 15), QPoint(12, 8)); }},
+        {"three nudges", "Undo Move IDC_OK",
+         [](UndoTest& t) {
+             QTest::mouseClick(t.Item(0), Qt::LeftButton, {}, QPoint(40, 15));
+             t.Key(Qt::Key_Right);
+             t.Key(Qt::Key_Right);
+             t.Key(Qt::Key_Down);
+         }},
+        {"delete", "Undo Delete IDC_OK",
+         [](UndoTest& t) {
+             QTest::mouseClick(t.Item(0), Qt::LeftButton, {}, QPoint(40, 15));
+             t.Key(Qt::Key_Delete);
+         }},
+        {"properties ok", "Undo Properties IDC_RENAMED",
+         [](UndoTest& t) {
+             QTest::mouseClick(t.Item(0), Qt::LeftButton, {}, QPoint(20, 10));
+             t.prompts.dialogs.push_back([](QDialog& d) {
+                 SetId(d, "IDC_RENAMED");
+                 Press(d, "1");
+             });
+             t.Key(Qt::Key_Return);
+         }},
+        {"properties cancel", "",
+         [](UndoTest& t) {
+             QTest::mouseClick(t.Item(0), Qt::LeftButton, {}, QPoint(20, 10));
+             t.prompts.dialogs.push_back([](QDialog& d) {
+                 SetId(d, "IDC_NOT_TAKEN");
+                 Press(d, "2");
+             });
+             t.Key(Qt::Key_Return);
+         }},
+        {"tab order", "Undo Tab Order",
+         [](UndoTest& t) {
+             t.prompts.dialogs.push_back([](QDialog& d) {
+                 auto* list = d.findChild<QTreeWidget*>("1078");
+                 list->setCurrentItem(list->topLevelItem(2));
+                 Press(d, "1079");
+                 Press(d, "1");
+             });
+             t.Tree()->setCurrentItem(t.WindowItem("IDW_MAIN"));
+             t.Tree()->OnTabOrder();
+         }},
+        {"window insert", "Undo Insert Window IDW_WINDOW",
+         [](UndoTest& t) {
+             t.Tree()->setCurrentItem(t.Tree()->RootItem());
+             t.Tree()->OnInsertWindow();
+             t.Key(Qt::Key_Escape);  // the name proposed stays
+         }},
+        {"rename", "Undo Rename Window IDW_FIRST",
+         [](UndoTest& t) {
+             const QString name = "IDW_FIRST";
+             t.Tree()->EndLabelEdit(t.WindowItem("IDW_MAIN"), &name);
+         }},
+        {"window properties", "Undo Window Properties IDW_MAIN",
+         [](UndoTest& t) {
+             t.Tree()->setCurrentItem(t.WindowItem("IDW_MAIN"));
+             t.prompts.dialogs.push_back([](QDialog& d) {
+                 d.findChild<QCheckBox*>("1073")->setChecked(true);
+                 d.findChild<QLineEdit*>("1074")->setText("7");
+                 Press(d, "1");
+             });
+             t.Tree()->OnProperties();
+         }},
+        {"window delete with its controls", "Undo Delete Window IDW_MAIN",
+         [](UndoTest& t) {
+             t.Tree()->setCurrentItem(t.WindowItem("IDW_MAIN"));
+             t.prompts.answers.push_back(platform::MessageAnswer::Yes);
+             t.Tree()->OnDeleteWindow();
+         }},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        Reshow();
+        if (HasFatalFailure())
+            return;
+        const int steps = History().index();
+        const std::string before = Bytes();
+        edit.run(*this);
+        QApplication::processEvents();
+        const std::string after = Bytes();
+        if (edit.text.isEmpty()) {
+            EXPECT_TRUE(after == before) << Differ(after, before);
+            EXPECT_EQ(History().index(), steps) << "no step for what changed nothing";
+            continue;
+        }
+        EXPECT_FALSE(after == before);
+        EXPECT_EQ(History().index(), steps + 1) << "one step per edit";
+        EXPECT_TRUE(Action(57643)->text().startsWith(edit.text)) << Action(57643)->text().toStdString();
+        EXPECT_TRUE(Action(57643)->isEnabled());
+        watch->setFocus();
+        Undo();
+        EXPECT_TRUE(Bytes() == before) << Differ(Bytes(), before);
+        EXPECT_TRUE(Action(57644)->isEnabled());
+        Redo();
+        EXPECT_TRUE(Bytes() == after) << Differ(Bytes(), after);
+        Undo();  // each edit starts again from the skin as it was opened
+        EXPECT_TRUE(Bytes() == before) << Differ(Bytes(), before);
+        EXPECT_FALSE(Modified()) << "back at the saved state";
+    }
+}
+
+}  // namespace
