@@ -172,7 +172,7 @@ QTreeWidgetItem* CWndTreeView::ItemOfCanvas(const CDesignCanvas* canvas) const
     if (!canvas)
         return nullptr;
     for (QTreeWidgetItem* item : WindowItems())
-        if (CanvasOf(item) == canvas)
+        if (BuiltCanvasOf(item) == canvas)  // a canvas asked about is built; build no other
             return item;
     return nullptr;
 }
