@@ -6,6 +6,7 @@
 #include "runtime/controls/skin_combo.h"
 #include "runtime/controls/skin_edit.h"
 #include "runtime/controls/skin_hotkey.h"
+#include "runtime/controls/skin_list.h"
 #include "runtime/controls/skin_ipaddress.h"
 #include "runtime/controls/skin_progress.h"
 #include "runtime/controls/skin_slider.h"
@@ -45,7 +46,7 @@ constexpr std::array<ControlCreation, skin::kControlKindCount> kTable = {{
     {ControlKind::HotKey, &CreateSkinHotKey, false},
     {ControlKind::IpAddress, &CreateSkinIPAddress, false},
     {ControlKind::SliderEx, &CreateSkinSliderEx, false},
-    Placeholder<ControlKind::ListCtrl>(),
+    {ControlKind::ListCtrl, &CreateSkinListCtrl, false},
     Placeholder<ControlKind::TreeCtrl>(),
     {ControlKind::ScrollBarEx, &CreateSkinScrollBarEx, false},
     {ControlKind::Thumbnail, &CreateSkinThumbnailView, false},

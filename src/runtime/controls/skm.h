@@ -23,6 +23,7 @@ constexpr int SKM_CANMOVECHILD = WM_USER + 112;          // 0x470
 constexpr int SKM_CHILDMOUSE = WM_USER + 116;            // 0x474
 constexpr int SKM_DRAWCHILD = WM_USER + 117;             // 0x475
 constexpr int SKM_GETTIPTEXT = WM_USER + 501;            // 0x5F5
+constexpr int SKM_PAINTCHILD = WM_USER + 1001;           // 0x7E9
 
 // Which coordinate SKM_GETRESIZINGPOINT answers.
 constexpr int kResizingPointX = 1;
@@ -68,6 +69,7 @@ constexpr int LVN_ITEMCHANGED = LVN_FIRST - 1;
 constexpr int LVN_INSERTITEM = LVN_FIRST - 2;
 constexpr int LVN_DELETEITEM = LVN_FIRST - 3;
 constexpr int LVN_DELETEALLITEMS = LVN_FIRST - 4;
+constexpr int LVN_COLUMNCLICK = LVN_FIRST - 8;
 constexpr int LVN_ITEMACTIVATE = LVN_FIRST - 14;
 constexpr int LVN_KEYDOWN = LVN_FIRST - 55;
 
@@ -146,6 +148,12 @@ public:
     }
     // SKM_GETTIPTEXT: the parent may replace the text a control's tool tip is about to show.
     virtual void GetTipText(QString& text, QWidget* control) { (void)text, (void)control; }
+    // SKM_PAINTCHILD: asked before a list paints; true leaves the painting to Qt's own.
+    virtual bool PaintChild(QWidget* control)
+    {
+        (void)control;
+        return false;
+    }
 };
 
 // Both Qt rectangles and the skin's are edge-based here: [left, right] with right = left + w.

@@ -5,6 +5,7 @@
 #include "runtime/controls/skin_combo.h"
 #include "runtime/controls/skin_edit.h"
 #include "runtime/controls/skin_ipaddress.h"
+#include "runtime/controls/skin_list.h"
 #include "runtime/controls/skin_progress.h"
 #include "runtime/controls/skin_slider_ex.h"
 #include "runtime/controls/thumbnail_view.h"
@@ -99,6 +100,23 @@ void FillHtmlCtrl(QWidget* control)
     html->Navigate(HtmlStartPage(QFileInfo(skinFile).completeBaseName()));
 }
 
+// Only the report style has columns to fill.
+void FillListCtrl(QWidget* control)
+{
+    auto* list = qobject_cast<CSkinListCtrl*>(control);
+    if (!list || list->property("listStyle").toInt() != skin::ListStyle_Report)
+        return;
+    list->SetCustomRowDrawing(true);
+    list->SetToolTipsEnabled(true);
+    list->Header()->SetHeaderHeight(25);
+    list->InsertColumn(0, QStringLiteral("Column0"), 60);
+    list->InsertColumn(1, QStringLiteral("Column1"), 60);
+    for (int i = 0; i < 10; ++i) {
+        const int row = list->InsertItem(i, QStringLiteral("Item_%1_0").arg(i));
+        list->SetItemText(row, 1, QStringLiteral("Item_%1_1").arg(i));
+    }
+}
+
 // Sample contents by window class; each kind adds its row when its skin control lands.
 struct SampleContents {
     const char* windowClass;
@@ -114,6 +132,7 @@ constexpr SampleContents kSamples[] = {
     {"SysIPAddress32", &FillIPAddress},
     {"RichEdit20A", &FillRichEdit},
     {"HtmlView", &FillHtmlCtrl},
+    {"SysListView32", &FillListCtrl},
 };
 
 }  // namespace

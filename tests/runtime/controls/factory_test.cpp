@@ -38,6 +38,8 @@ TEST_F(PlaceholderTest, KindsWithoutASkinControlShowTheArtworkUnderThem)
     for (const ControlCreation& entry : CreationTable())
         if (entry.isPlaceholder)
             kinds.push_back(entry.kind);
+    if (kinds.empty())
+        GTEST_SKIP() << "every kind has its skin control";
     int i = 0;
     for (ControlKind kind : kinds) {
         auto record2 = skin::CreateDefaultRecord(kind);
