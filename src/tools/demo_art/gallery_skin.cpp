@@ -44,9 +44,9 @@ const std::array kPlaces{
     Place{"COMBOBOX", Small(1, 1)},
     Place{"HOTKEY", Small(2, 1), &HotKeyArt, &HotKeyControls},
     Place{"IPADDRESS", Small(3, 1), &IpAddressArt, &IpAddressControls},
-    Place{"LISTCTRL", Large(0, 0)},
-    Place{"TREECTRL", Large(1, 0)},
-    Place{"TREELIST", Large(2, 0)},
+    Place{"LISTCTRL", Large(0, 0), &ListsArt, &ListCtrlControls, &ListCtrlImages},
+    Place{"TREECTRL", Large(1, 0), &ListsArt, &TreeCtrlControls},
+    Place{"TREELIST", Large(2, 0), &ListsArt, &TreeListControls},
     Place{"RICHEDIT", Large(3, 0), &RichEditArt, &RichEditControls},
     Place{"SLIDER", Small(0, 2), &SliderArt, &SliderControls, &SliderImages},
     // Across the resizing column: it stretches with the window.
