@@ -15,6 +15,7 @@
 #include "runtime/controls/skin_html_ctrl.h"
 #include "runtime/controls/skin_rich_edit.h"
 #include "runtime/controls/skin_static.h"
+#include "runtime/controls/skin_tree.h"
 #include "runtime/controls/thumbnail_view.h"
 
 #include "skin/kinds.h"
@@ -47,7 +48,7 @@ constexpr std::array<ControlCreation, skin::kControlKindCount> kTable = {{
     {ControlKind::IpAddress, &CreateSkinIPAddress, false},
     {ControlKind::SliderEx, &CreateSkinSliderEx, false},
     {ControlKind::ListCtrl, &CreateSkinListCtrl, false},
-    Placeholder<ControlKind::TreeCtrl>(),
+    {ControlKind::TreeCtrl, &CreateSkinTreeCtrl, false},
     {ControlKind::ScrollBarEx, &CreateSkinScrollBarEx, false},
     {ControlKind::Thumbnail, &CreateSkinThumbnailView, false},
     Placeholder<ControlKind::TreeList>(),

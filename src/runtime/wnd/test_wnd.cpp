@@ -6,6 +6,7 @@
 #include "runtime/controls/skin_edit.h"
 #include "runtime/controls/skin_ipaddress.h"
 #include "runtime/controls/skin_list.h"
+#include "runtime/controls/skin_tree.h"
 #include "runtime/controls/skin_progress.h"
 #include "runtime/controls/skin_slider_ex.h"
 #include "runtime/controls/thumbnail_view.h"
@@ -117,6 +118,18 @@ void FillListCtrl(QWidget* control)
     }
 }
 
+void FillTreeCtrl(QWidget* control)
+{
+    auto* tree = qobject_cast<CSkinTreeCtrl*>(control);
+    if (!tree)
+        return;
+    for (int i = 0; i < 10; ++i) {
+        QTreeWidgetItem* root = tree->InsertItem(QStringLiteral("Item0_%1").arg(i));
+        for (int j = 0; j < 5; ++j)
+            tree->InsertItem(QStringLiteral("Item0_%1_%2").arg(i).arg(j), root);
+    }
+}
+
 // Sample contents by window class; each kind adds its row when its skin control lands.
 struct SampleContents {
     const char* windowClass;
@@ -133,6 +146,7 @@ constexpr SampleContents kSamples[] = {
     {"RichEdit20A", &FillRichEdit},
     {"HtmlView", &FillHtmlCtrl},
     {"SysListView32", &FillListCtrl},
+    {"SysTreeView32", &FillTreeCtrl},
 };
 
 }  // namespace
