@@ -8,6 +8,7 @@
 #include "platform/font_color.h"
 #include "platform/profile.h"
 #include "platform/prompts.h"
+#include "skin/encodings.h"
 #include "skin/input_check.h"
 #include "skin/kinds.h"
 #include "skin/names.h"
@@ -28,19 +29,6 @@ const QString kOpenFailed = QStringLiteral("Failed to open document \"%1\".");
 const QString kSaveFailed = QStringLiteral("Failed to save document \"%1\".");
 const QString kImagesNotCopied = QStringLiteral("These images could not be copied into %1:\n%2");
 const QString kInvalidRect = QStringLiteral("The control's RECT is invalid(%1, %2, %3, %4), its IDs is %5");
-
-// The child id of a control item: the decimal value at the start of its ID name.
-int childIdOf(const skin::Text& name)
-{
-    size_t i = 0;
-    bool negative = false;
-    if (i < name.size() && (name[i] == u'-' || name[i] == u'+'))
-        negative = name[i++] == u'-';
-    long long value = 0;
-    for (; i < name.size() && name[i] >= u'0' && name[i] <= u'9'; ++i)
-        value = qMin<long long>(value * 10 + (name[i] - u'0'), 0x7FFFFFFF);
-    return int(negative ? -value : value);
-}
 
 // The window text of a control item: the caption of the kinds that show one.
 QString itemTitleOf(const skin::ControlRecord& record)
@@ -67,7 +55,7 @@ void createControlItems(CDesignCanvas* canvas, const QString& windowName, const 
                                   platform::MessageButtons::Ok, platform::MessageIcon::Warning);
         }
         auto* item = new CControlItem(canvas, record.kind());
-        item->Create(itemTitleOf(record), rect, childIdOf(record.IDs));
+        item->Create(itemTitleOf(record), rect, skin::ParseDecimal(record.IDs, skin::kLeadingNumber));
         item->AssignRecord(record);
         canvas->AppendItem(item);
     }

@@ -3,6 +3,7 @@
 #include "platform/font_color.h"
 #include "platform/prompts.h"
 #include "props/control_props.h"
+#include "skin/encodings.h"
 #include "skin/names.h"
 #include "skin/skin_check.h"
 
@@ -29,18 +30,6 @@ skin::Text Decimal(int v)
 
 }  // namespace
 
-int DecimalOf(const skin::Text& text)
-{
-    long long v = 0;
-    for (char16_t c : text) {
-        if (c < u'0' || c > u'9')
-            break;
-        v = v * 10 + (c - u'0');
-        if (v > std::numeric_limits<int>::max())
-            return std::numeric_limits<int>::max();
-    }
-    return int(v);
-}
 
 CWindowPropDlg::CWindowPropDlg(QWidget* parent, const QString& skinFilePath, const QStringList& otherWindowNames)
     : PropertyDialog(parent, skinFilePath), otherNames_(otherWindowNames)
@@ -127,11 +116,11 @@ void CWindowPropDlg::applyTo(skin::WindowRecord& record) const
     record.IsUseMaskColor = fields_.useMask;
     if (fields_.useMask)  // MakeColour keeps each channel's low 8 bits: 300 becomes 44
         record.MaskColor =
-            skin::MakeColour(DecimalOf(fields_.red), DecimalOf(fields_.green), DecimalOf(fields_.blue));
+            skin::MakeColour(skin::ParseDecimal(fields_.red, skin::kDigitsOnly), skin::ParseDecimal(fields_.green, skin::kDigitsOnly), skin::ParseDecimal(fields_.blue, skin::kDigitsOnly));
     record.IsResizing = fields_.resizing;
     if (fields_.resizing) {
-        record.ResizingPtX = DecimalOf(fields_.pointX);
-        record.ResizingPtY = DecimalOf(fields_.pointY);
+        record.ResizingPtX = skin::ParseDecimal(fields_.pointX, skin::kDigitsOnly);
+        record.ResizingPtY = skin::ParseDecimal(fields_.pointY, skin::kDigitsOnly);
     }
 }
 

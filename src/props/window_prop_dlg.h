@@ -39,7 +39,4 @@ private:
     skin::Text originalName_;  // a name the skin already holds is kept even if it is no identifier
 };
 
-// The decimal value of the leading digits of `text` (0 when it has none).
-int DecimalOf(const skin::Text& text);
-
 }  // namespace props

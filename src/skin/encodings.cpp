@@ -1,5 +1,6 @@
 #include "skin/encodings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 
@@ -23,27 +24,47 @@ std::u16string_view TrimRight(std::u16string_view s)
 
 std::u16string_view Trim(std::u16string_view s) { return TrimRight(TrimLeft(s)); }
 
-int ParseInt(std::u16string_view s)
+namespace {
+
+inline bool IsBlank(char16_t c, DecimalRule::Blanks blanks)
+{
+    switch (blanks) {
+    case DecimalRule::Blanks::None: return false;
+    case DecimalRule::Blanks::SpaceTab: return c == u' ' || c == u'\t';
+    case DecimalRule::Blanks::White: return IsWhite(c);
+    }
+    return false;
+}
+
+inline int Decimal(std::u16string_view s, const DecimalRule& rule)
 {
     std::size_t i = 0;
-    while (i < s.size() && IsWhite(s[i]))
+    while (i < s.size() && IsBlank(s[i], rule.blanks))
         ++i;
     bool negative = false;
-    if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) {
+    if (rule.sign && i < s.size() && (s[i] == u'-' || s[i] == u'+')) {
         negative = s[i] == u'-';
         ++i;
     }
-    // Accumulate as a negative number so INT_MIN is reachable; clamp once out of range.
-    long long v = 0;
+    // The magnitude saturates just beyond both bounds, so further digits change nothing and
+    // nothing overflows.
+    const std::int64_t cap = std::max(rule.max, -rule.min) + 1;
+    std::int64_t v = 0;
     for (; i < s.size() && s[i] >= u'0' && s[i] <= u'9'; ++i) {
         v = v * 10 + (s[i] - u'0');
-        if (v > static_cast<long long>(INT_MAX) + 1)
-            v = static_cast<long long>(INT_MAX) + 1;  // saturate; further digits change nothing
+        if (v > cap)
+            v = cap;
     }
     if (negative)
-        return int(-v);  // at most INT_MAX + 1 in magnitude: fits
-    return v > INT_MAX ? INT_MAX : int(v);
+        v = -v;
+    return int(std::clamp(v, rule.min, rule.max));
 }
+
+}  // namespace
+
+int ParseDecimal(std::u16string_view s, const DecimalRule& rule) { return Decimal(s, rule); }
+
+int ParseInt(std::u16string_view s) { return Decimal(s, kFileNumber); }
 
 void AppendInt(std::u16string& out, int value)
 {

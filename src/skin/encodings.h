@@ -4,6 +4,7 @@
 
 #include "skin/values.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,8 +18,29 @@ std::u16string_view TrimLeft(std::u16string_view s);
 std::u16string_view TrimRight(std::u16string_view s);
 std::u16string_view Trim(std::u16string_view s);
 
-// Flag, Int and Colour: leading white space, an optional sign, then the leading digits; no
-// digits give 0; values beyond the 32-bit range are clamped (as the C conversion does).
+// The one decimal parser: the digits at the start of a text, after what the rule lets come
+// first; it stops at the first other character, no digits give 0, and the value is held
+// within the rule's bounds. The rules differ only in that lead-in and those bounds.
+struct DecimalRule {
+    enum class Blanks { None, SpaceTab, White };
+    Blanks blanks;      // what may come before the number
+    bool sign;          // one '+' or '-' may lead the digits
+    std::int64_t min;   // the value is held within [min, max]
+    std::int64_t max;
+};
+// Numbers in the skin file (Flag, Int, Colour): white space, a sign, the 32-bit range, as the
+// C library's conversion reads them.
+inline constexpr DecimalRule kFileNumber{DecimalRule::Blanks::White, true, INT32_MIN, INT32_MAX};
+// Alignment offsets as layout uses them: blanks and a sign, held within a million so that
+// layout arithmetic never overflows.
+inline constexpr DecimalRule kTextOffset{DecimalRule::Blanks::SpaceTab, true, -1000000, 1000000};
+// What a box that takes digits only holds: no sign, never negative.
+inline constexpr DecimalRule kDigitsOnly{DecimalRule::Blanks::None, false, 0, INT32_MAX};
+// The number an ID name starts with (a control item's child id): a sign, nothing before it.
+inline constexpr DecimalRule kLeadingNumber{DecimalRule::Blanks::None, true, -INT32_MAX, INT32_MAX};
+int ParseDecimal(std::u16string_view s, const DecimalRule& rule);
+
+// Flag, Int and Colour: ParseDecimal with kFileNumber.
 int ParseInt(std::u16string_view s);
 // A Colour is read as the 32-bit Int of the whole COLORREF.
 inline Colour ParseColour(std::u16string_view s) { return Colour(std::uint32_t(ParseInt(s))); }

@@ -23,6 +23,31 @@ TEST(ParseInt, LeadingDigitsRule)
         EXPECT_EQ(ParseInt(c.text), c.value) << ToUtf8(c.text);
 }
 
+// The one parser's named rules differ in what may lead the digits and in their bounds.
+TEST(ParseDecimal, EachRuleItsLeadInAndBounds)
+{
+    struct Case {
+        std::u16string_view text;
+        int file, offset, digits, leading;
+    } cases[] = {
+        {u"42", 42, 42, 42, 42},
+        {u" \t7", 7, 7, 0, 0},
+        {u"\r7", 7, 0, 0, 0},
+        {u"-12x", -12, -12, 0, -12},
+        {u"+3", 3, 3, 0, 3},
+        {u"99999999999", INT_MAX, 1000000, INT_MAX, INT_MAX},
+        {u"-99999999999", INT_MIN, -1000000, 0, -INT_MAX},
+        {u"x1", 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.text));
+        EXPECT_EQ(ParseDecimal(c.text, kFileNumber), c.file);
+        EXPECT_EQ(ParseDecimal(c.text, kTextOffset), c.offset);
+        EXPECT_EQ(ParseDecimal(c.text, kDigitsOnly), c.digits);
+        EXPECT_EQ(ParseDecimal(c.text, kLeadingNumber), c.leading);
+    }
+}
+
 TEST(ParseColour, WholeColorrefAsDecimal)
 {
     EXPECT_EQ(ParseColour(u"4194432"), MakeColour(0x80, 0, 0x40));

@@ -2,6 +2,7 @@
 
 #include "platform/font_color.h"
 #include "runtime/draw/skin_text.h"
+#include "skin/encodings.h"
 #include "skin/kinds.h"
 
 #include <QImage>
@@ -21,21 +22,7 @@ QString KindLabelOf(ControlKind kind)
     return QString::fromLatin1(label.data(), qsizetype(label.size()));
 }
 
-int OffsetFromText(const skin::Text& text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    std::int64_t value = 0;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
-        value = std::min<std::int64_t>(value * 10 + (text[i] - u'0'), kMaxTextOffset);
-    return int(negative ? -value : value);
-}
+int OffsetFromText(const skin::Text& text) { return skin::ParseDecimal(text, skin::kTextOffset); }
 
 namespace {
 

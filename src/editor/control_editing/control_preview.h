@@ -4,6 +4,7 @@
 // in kind-label mode, a short label naming the kind).
 
 #include "skin/control_kind.h"
+#include "skin/encodings.h"
 #include "skin/records.h"
 
 #include <QPoint>
@@ -18,10 +19,10 @@ namespace editor {
 // "BTN", "CHK", ... as shown in kind-label mode.
 QString KindLabelOf(skin::ControlKind kind);
 
-// An alignment offset as stored in a record: the decimal number at the start of the text
-// (leading blanks and one sign allowed); no leading digits count as 0. Kept within
-// +-kMaxTextOffset so layout arithmetic never overflows.
-constexpr int kMaxTextOffset = 1000000;
+// An alignment offset as stored in a record, read with the kTextOffset rule: the decimal
+// number at the start of the text (leading blanks and one sign allowed); no leading digits
+// count as 0. Kept within +-kMaxTextOffset so layout arithmetic never overflows.
+constexpr int kMaxTextOffset = int(skin::kTextOffset.max);
 int OffsetFromText(const skin::Text& text);
 
 // Paints one control item in its own client coordinates (0, 0, size). `backBuffer` is the
