@@ -351,6 +351,22 @@ std::string SkinFileBytes(const SkinSnapshot& windows, const ImageCopier& copyIm
     return std::string(BytesOf(units));
 }
 
+namespace {
+
+// Whether `file` (resolved through links, as far as it exists) lies in `folder` or below it.
+bool LiesInFolder(const std::filesystem::path& file, const std::filesystem::path& folder)
+{
+    std::error_code ec1, ec2;
+    const std::filesystem::path f = std::filesystem::weakly_canonical(file, ec1);
+    const std::filesystem::path d = std::filesystem::weakly_canonical(folder, ec2);
+    if (ec1 || ec2)
+        return false;
+    const std::filesystem::path rel = f.lexically_relative(d);
+    return !rel.empty() && *rel.begin() != std::filesystem::path("..");
+}
+
+}  // namespace
+
 std::u16string CopyImageToSkinFolder(std::u16string_view image, std::u16string_view savePath,
                                      std::u16string_view sourceFolder, bool* failed)
 {
@@ -363,12 +379,19 @@ std::u16string CopyImageToSkinFolder(std::u16string_view image, std::u16string_v
     if (name.empty() || name == u"." || name == u"..")
         return name;
     std::u16string source = NativeSeparators(image);
-    if (!IsAbsoluteImagePath(image) && !sourceFolder.empty()) {
-        std::u16string folder = NativeSeparators(sourceFolder);
+    std::u16string folder;
+    if (!sourceFolder.empty()) {
+        folder = NativeSeparators(sourceFolder);
         if (!IsSeparator(folder.back()))
             folder.push_back(kPathSeparator);
-        source = folder + source;
     }
+    if (!IsAbsoluteImagePath(image) && !folder.empty())
+        source = folder + source;
+    // Only the skin's own pictures travel with it. A name read from a foreign skin
+    // ("..\\..\\x.bmp", "/home/u/.ssh/id_rsa") must not make a save put that file beside the
+    // new skin: such a name is written as it was read and nothing is copied.
+    if (!LiesInFolder(ToFsPath(source), folder.empty() ? std::filesystem::current_path() : ToFsPath(folder)))
+        return std::u16string(image);
     const std::filesystem::path to = ToFsPath(NativeSeparators(FolderOf(savePath)) + name);
     std::error_code ec;
     // Never overwritten (the exclusive create below guards the same); a target whose state

@@ -488,7 +488,10 @@ TEST(CopyImageToSkinFolder, NeverWritesOutsideTheTargetFolder)
         std::u16string image;
         std::u16string written;
     } cases[] = {
-        {u"../x.bmp", u"x.bmp"},     // lands as skin/x.bmp, not beside skin/
+        {u"y.bmp", u"y.bmp"},
+        // A picture from outside the skin's folder stays where it is, named as it was read.
+        {u"../x.bmp", u"../x.bmp"},
+        {U16(root / "src" / "x.bmp"), U16(root / "src" / "x.bmp")},
         {u"..", u".."},
         {u"sub/..", u".."},
         {u".", u"."},
@@ -497,14 +500,19 @@ TEST(CopyImageToSkinFolder, NeverWritesOutsideTheTargetFolder)
     };
     for (const Case& c : cases)
         EXPECT_EQ(CopyImageToSkinFolder(c.image, save, srcFolder), c.written) << ToUtf8(c.image);
-    EXPECT_EQ(skintest::ReadBytes(root / "skin" / "x.bmp"), "X");
-    EXPECT_EQ(Listing(root / "skin"), std::set<std::string>{"x.bmp"});
+    EXPECT_EQ(skintest::ReadBytes(root / "skin" / "y.bmp"), "Y");
+    EXPECT_EQ(Listing(root / "skin"), std::set<std::string>{"y.bmp"});
     EXPECT_EQ(Listing(root.path()), (std::set<std::string>{"skin", "src"}));
 
     // A link planted under the image's name is not followed.
-    std::filesystem::create_symlink(root / "outside.bmp", root / "skin" / "y.bmp");
-    CopyImageToSkinFolder(u"y.bmp", save, srcFolder);
+    std::filesystem::create_symlink(root / "outside.bmp", root / "skin" / "z.bmp");
+    skintest::WriteBytes(root / "src" / "sub" / "z.bmp", "Z");
+    CopyImageToSkinFolder(u"z.bmp", save, srcFolder);
     EXPECT_FALSE(std::filesystem::exists(root / "outside.bmp"));
+    // Nor is a link in the skin's folder that leads out of it.
+    std::filesystem::create_symlink(root / "src" / "x.bmp", root / "src" / "sub" / "w.bmp");
+    EXPECT_EQ(CopyImageToSkinFolder(u"w.bmp", save, srcFolder), u"w.bmp");
+    EXPECT_FALSE(std::filesystem::exists(root / "skin" / "w.bmp"));
 }
 
 TEST(WriteFileReplacing, KeepsTheTargetsPermissionsAndLeavesNoTemporaryFile)
