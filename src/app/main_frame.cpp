@@ -8,6 +8,8 @@
 
 #include "editor/quillo_doc.h"
 #include "editor/skin_check_dock.h"
+#include <QDockWidget>
+#include <QUndoView>
 #include "editor/tree_view.h"
 #include "editor/watch_view.h"
 #include "newproj/new_project_dlg.h"
@@ -241,6 +243,22 @@ void CMainFrame::CreateMenus()
     redo->setObjectName(QString::number(ID_EDIT_REDO));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edit->addAction(redo);
+    edit->addSeparator();
+    QAction* historyView = AddAction(edit, ID_EDIT_UNDO_HISTORY, QStringLiteral("Undo History"),
+                                     QStringLiteral("Show or hide the list of edits that can be undone\nUndo History"));
+    historyView->setCheckable(true);
+    connect(historyView, &QAction::triggered, this, [this, history](bool on) {
+        if (!historyDock_) {
+            historyDock_ = new QDockWidget(QStringLiteral("Undo History"), this);
+            historyDock_->setObjectName(QStringLiteral("UndoHistory"));
+            auto* list = new QUndoView(history, historyDock_);
+            list->setEmptyLabel(QStringLiteral("<opened>"));
+            historyDock_->setWidget(list);
+            addDockWidget(Qt::RightDockWidgetArea, historyDock_);
+            connect(historyDock_, &QDockWidget::visibilityChanged, this, &CMainFrame::UpdateCommandUI);
+        }
+        historyDock_->setVisible(on);
+    });
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     QAction* toolbar = AddAction(view, ID_VIEW_TOOLBAR, QStringLiteral("&Toolbar"),
@@ -511,6 +529,8 @@ void CMainFrame::UpdateCommandUI()
         a->setChecked(statusBar()->isVisible());
     if (QAction* a = Action(ID_FILE_NEW_PROJECT))
         a->setEnabled(generator_ != nullptr);
+    if (QAction* a = Action(ID_EDIT_UNDO_HISTORY))
+        a->setChecked(historyDock_ && historyDock_->isVisible());
 }
 
 // --- commands ---------------------------------------------------------------------------------

@@ -28,6 +28,8 @@ class QSplitter;
 class QToolBar;
 namespace platform { class RecentFileList; }
 
+class QDockWidget;
+
 class CMainFrame : public QMainWindow, public editor::EditorFrame {
     Q_OBJECT
 public:
@@ -41,6 +43,7 @@ public:
         ID_FILE_NEW_PROJECT = 32785,
         ID_FILE_NEW_SKIN = 32786,
         ID_TOOLS_CHECK_SKIN = 32795,
+        ID_EDIT_UNDO_HISTORY = 32796,
         ID_FILE_NEW = 57600,
         ID_FILE_OPEN = 57601,
         ID_FILE_SAVE = 57603,
@@ -163,6 +166,7 @@ private:
     CWebView* web_ = nullptr;
     CWndWatchView* watch_ = nullptr;
     CSkinCheckDock* checkDock_ = nullptr;
+    QDockWidget* historyDock_ = nullptr;  // made when first shown
 
     std::unique_ptr<newproj::CProjectGenerator> generator_;
     bool sizesApplied_ = false;

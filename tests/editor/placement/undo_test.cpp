@@ -9,7 +9,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QFile>
 #include <QUndoStack>
+#include <QUndoView>
 
 #include <functional>
 
@@ -20,6 +22,11 @@ using namespace usertest;
 class UndoTest : public UserTest {
 public:
     std::string Bytes() const { return skin::SkinFileBytes(app->Document()->SnapshotEditingLayer().skin); }
+    std::string ReadSkinBytes() const
+    {
+        QFile file(dir.filePath("a.ui"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    }
     QUndoStack& History() const { return *app->Document()->UndoStack(); }
     CWndTreeView* Tree() const { return frame->TreeView(); }
     QTreeWidgetItem* WindowItem(const QString& name) const
@@ -190,6 +197,52 @@ TEST_F(UndoTest, EveryEditUndoesToTheBytesBeforeItAndRedoesToTheBytesAfterIt)
         EXPECT_TRUE(Bytes() == before) << Differ(Bytes(), before);
         EXPECT_FALSE(Modified()) << "back at the saved state";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UndoTest, TheSavedPointIsCleanAndANewEditDropsTheRedoSteps)
+{
+    const std::string opened = Bytes();
+    QTest::mouseClick(Item(0), Qt::LeftButton, {}, QPoint(40, 15));
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    EXPECT_TRUE(Modified());
+    FrameKey(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(Modified());
+    const std::string saved = Bytes();
+    EXPECT_EQ(ReadSkinBytes(), saved);
+
+    // Across the save: undo leaves the saved state, redo comes back to it.
+    Undo();
+    EXPECT_TRUE(Bytes() == opened);
+    EXPECT_TRUE(Modified()) << "the file on disk is the state after the edit";
+    Redo();
+    EXPECT_TRUE(Bytes() == saved);
+    EXPECT_FALSE(Modified());
+
+    // Undo, then a new edit: the undone step is gone, Redo has nothing to do.
+    Undo();
+    watch->setFocus();
+    QTest::mouseClick(Item(1), Qt::LeftButton, {}, QPoint(10, 10));
+    Key(Qt::Key_Delete);
+    EXPECT_FALSE(Action(57644)->isEnabled());
+    const std::string deleted = Bytes();
+    Redo();
+    EXPECT_TRUE(Bytes() == deleted);
+    Undo();
+    EXPECT_TRUE(Bytes() == opened);
+    EXPECT_FALSE(Action(57643)->isEnabled()) << "nothing left to undo";
+    EXPECT_TRUE(Modified()) << "the opened state is not the saved one";
+
+    // The history dock lists the steps.
+    Action(32796)->trigger();
+    auto* view = frame->findChild<QUndoView*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(view->model()->rowCount(), 2);  // the opened state and the delete
 }
 
 }  // namespace
