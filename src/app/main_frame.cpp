@@ -247,7 +247,7 @@ void CMainFrame::CreateMenus()
     QAction* historyView = AddAction(edit, ID_EDIT_UNDO_HISTORY, QStringLiteral("Undo History"),
                                      QStringLiteral("Show or hide the list of edits that can be undone\nUndo History"));
     historyView->setCheckable(true);
-    connect(historyView, &QAction::triggered, this, [this, history](bool on) {
+    connect(historyView, &QAction::triggered, this, [this, history, historyView](bool on) {
         if (!historyDock_) {
             historyDock_ = new QDockWidget(QStringLiteral("Undo History"), this);
             historyDock_->setObjectName(QStringLiteral("UndoHistory"));
@@ -255,7 +255,8 @@ void CMainFrame::CreateMenus()
             list->setEmptyLabel(QStringLiteral("<opened>"));
             historyDock_->setWidget(list);
             addDockWidget(Qt::RightDockWidgetArea, historyDock_);
-            connect(historyDock_, &QDockWidget::visibilityChanged, this, &CMainFrame::UpdateCommandUI);
+            // Closed by its own button, the dock unchecks the command.
+            connect(historyDock_, &QDockWidget::visibilityChanged, historyView, &QAction::setChecked);
         }
         historyDock_->setVisible(on);
     });
