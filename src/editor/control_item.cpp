@@ -57,12 +57,14 @@ void CControlItem::SetRecord(const skin::ControlRecord& record)
     update();
 }
 
+bool CControlItem::IsSelected() const { return canvas_ && canvas_->IsSelected(this); }
+
+bool CControlItem::IsCurrent() const { return canvas_ && canvas_->CurrentItem() == this; }
+
 void CControlItem::SetSelected(bool selected)
 {
-    if (selected_ == selected)
-        return;
-    selected_ = selected;
-    update();
+    if (canvas_)
+        canvas_->SetItemSelected(this, selected);
 }
 
 void CControlItem::SetKindLabel(bool on)
@@ -103,5 +105,5 @@ void CControlItem::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     editor::PaintControlPreview(painter, canvas_ ? canvas_->BackBuffer() : nullptr, pos(), size(), *record_,
-                                windowTitle(), selected_, kindLabel_);
+                                windowTitle(), IsSelected(), kindLabel_, IsCurrent());
 }

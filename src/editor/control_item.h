@@ -7,11 +7,14 @@
 #include "skin/control_kind.h"
 #include "skin/records.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class CDesignCanvas;
 
@@ -49,8 +52,10 @@ public:
     const QString& IdName() const { return idName_; }
     void SetIdName(const QString& name) { idName_ = name; }
 
-    bool IsSelected() const { return selected_; }
+    // Selection is the canvas's (one selection per window); these ask and tell it.
+    bool IsSelected() const;
     void SetSelected(bool selected);
+    bool IsCurrent() const;
     bool KindLabel() const { return kindLabel_; }
     void SetKindLabel(bool on);
 
@@ -82,11 +87,13 @@ private:
     CDesignCanvas* canvas_;
     std::unique_ptr<skin::ControlRecord> record_;
     QString idName_;
-    bool selected_ = false;
     bool kindLabel_ = false;
     int childId_ = 0;
     editor::ItemUid uid_ = editor::NextUid();
     std::optional<editor::ItemDrag> drag_;  // while the left button moves or sizes the item
+    // A move of several selected items: each with its geometry when the button went down.
+    std::vector<std::pair<QPointer<CControlItem>, QRect>> group_;
+    bool pickAloneOnRelease_ = false;
 
     void ShowZoneCursor(editor::HitZone zone);
     void EndDrag();

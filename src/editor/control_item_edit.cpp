@@ -49,15 +49,34 @@ void CControlItem::mousePressEvent(QMouseEvent* event)
         QApplication::beep();
         return;
     }
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if (zone == editor::HitZone::Client && canvas_) {
+        // Ctrl toggles the control in the selection, Shift adds it; neither starts a move.
+        if (mods & Qt::ControlModifier) {
+            canvas_->ToggleSelected(this);
+            return;
+        }
+        if (mods & Qt::ShiftModifier) {
+            canvas_->SetItemSelected(this, true);
+            return;
+        }
+        // A press on one of several selected controls moves them all; on any other it
+        // selects that control alone.
+        pickAloneOnRelease_ = IsSelected() && canvas_->CurrentSelection().ids.size() > 1;
+        if (IsSelected())
+            canvas_->SetItemSelected(this, true);
+        else
+            canvas_->SelectOnly(this);
+    }
     drag_ = editor::ItemDrag{zone, event->globalPosition().toPoint(), geometry()};
+    group_.clear();
+    if (zone == editor::HitZone::Client && canvas_)
+        for (CControlItem* other : canvas_->Items())
+            if (other != this && other->IsSelected())
+                group_.emplace_back(other, other->geometry());
     if (canvas_)
         canvas_->BeginGesture();
     ShowZoneCursor(zone);
-    if (zone == editor::HitZone::Client) {
-        SetSelected(true);
-        if (canvas_)
-            canvas_->SelectOnly(this);
-    }
 }
 
 void CControlItem::mouseMoveEvent(QMouseEvent* event)
@@ -75,6 +94,11 @@ void CControlItem::mouseMoveEvent(QMouseEvent* event)
     if (placed == geometry())
         return;
     setGeometry(placed);
+    pickAloneOnRelease_ = false;
+    const QPoint delta = placed.topLeft() - drag_->start.topLeft();
+    for (const auto& [other, start] : group_)
+        if (other)
+            other->setGeometry(start.translated(delta));
     if (canvas_)
         canvas_->ItemGeometryChanged(this);
 }
@@ -96,9 +120,18 @@ void CControlItem::EndDrag()
         return;
     const bool move = drag_->zone == editor::HitZone::Client;
     drag_.reset();
+    std::vector<const CControlItem*> moved{this};
+    for (const auto& [other, start] : group_)
+        if (other)
+            moved.push_back(other);
+    group_.clear();
+    // A click without a move on one of several selected controls selects it alone.
+    if (pickAloneOnRelease_ && canvas_)
+        canvas_->SelectOnly(this);
+    pickAloneOnRelease_ = false;
     // The whole drag is one edit, whatever number of moves it took.
     if (canvas_)
-        canvas_->EndGesture(move ? QStringLiteral("Move") : QStringLiteral("Resize"), this);
+        canvas_->EndGesture(move ? QStringLiteral("Move") : QStringLiteral("Resize"), moved);
 }
 
 void CControlItem::mouseDoubleClickEvent(QMouseEvent* event)

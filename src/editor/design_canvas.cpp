@@ -135,6 +135,21 @@ void CDesignCanvas::AppendItem(CControlItem* item)
 void CDesignCanvas::RemoveItem(CControlItem* item)
 {
     items_.erase(std::remove(items_.begin(), items_.end(), item), items_.end());
+    if (item && IsSelected(item))
+        SetItemSelected(item, false);
+}
+
+void CDesignCanvas::SetItems(std::vector<CControlItem*> items)
+{
+    items_ = std::move(items);
+    // A control no longer on the canvas is no longer selected.
+    std::vector<editor::ItemUid> kept;
+    for (const editor::ItemUid uid : selection_.ids)
+        if (std::any_of(items_.begin(), items_.end(), [uid](const CControlItem* i) { return i->Uid() == uid; }))
+            kept.push_back(uid);
+    selection_.ids = std::move(kept);
+    if (std::find(selection_.ids.begin(), selection_.ids.end(), selection_.current) == selection_.ids.end())
+        selection_.current = selection_.ids.empty() ? 0 : selection_.ids.back();
 }
 
 bool CDesignCanvas::ReplaceOrder(std::vector<CControlItem*> order)
@@ -152,18 +167,94 @@ bool CDesignCanvas::ReplaceOrder(std::vector<CControlItem*> order)
 
 void CDesignCanvas::DestroyItems()
 {
+    selection_ = {};
     std::vector<CControlItem*> items;
     items.swap(items_);
     for (CControlItem* item : items)
         delete item;
 }
 
+bool CDesignCanvas::IsSelected(const CControlItem* item) const
+{
+    return item && std::find(selection_.ids.begin(), selection_.ids.end(), item->Uid()) != selection_.ids.end();
+}
+
+CControlItem* CDesignCanvas::CurrentItem() const
+{
+    if (!selection_.current)
+        return nullptr;
+    for (CControlItem* item : items_)
+        if (item->Uid() == selection_.current)
+            return item;
+    return nullptr;
+}
+
+void CDesignCanvas::SelectionChanged(const std::vector<editor::ItemUid>& before, editor::ItemUid currentBefore)
+{
+    // Only the items whose look changed repaint.
+    for (CControlItem* item : items_) {
+        const editor::ItemUid uid = item->Uid();
+        const bool was = std::find(before.begin(), before.end(), uid) != before.end();
+        if (was != IsSelected(item) || uid == currentBefore || uid == selection_.current)
+            item->update();
+    }
+    UpdateStatusText();
+}
+
 void CDesignCanvas::SelectOnly(CControlItem* item)
 {
-    for (CControlItem* other : items_)
-        other->SetSelected(other == item);
-    UpdateStatusText();
+    const Selection before = selection_;
+    selection_ = {};
+    if (item) {
+        selection_.ids.push_back(item->Uid());
+        selection_.current = item->Uid();
+    }
+    SelectionChanged(before.ids, before.current);
     update();
+}
+
+void CDesignCanvas::SetItemSelected(CControlItem* item, bool on)
+{
+    if (!item)
+        return;
+    const Selection before = selection_;
+    auto& ids = selection_.ids;
+    ids.erase(std::remove(ids.begin(), ids.end(), item->Uid()), ids.end());
+    if (on) {
+        ids.push_back(item->Uid());
+        selection_.current = item->Uid();
+    } else if (selection_.current == item->Uid()) {
+        selection_.current = ids.empty() ? 0 : ids.back();
+    }
+    SelectionChanged(before.ids, before.current);
+}
+
+void CDesignCanvas::ToggleSelected(CControlItem* item) { SetItemSelected(item, !IsSelected(item)); }
+
+void CDesignCanvas::SelectAll()
+{
+    const Selection before = selection_;
+    const editor::ItemUid current = selection_.current;
+    selection_.ids.clear();
+    for (const CControlItem* item : items_)
+        selection_.ids.push_back(item->Uid());
+    // The current control stays current; with none, the first in tab order is.
+    selection_.current = current ? current : (items_.empty() ? 0 : items_.front()->Uid());
+    SelectionChanged(before.ids, before.current);
+}
+
+void CDesignCanvas::SelectTouching(const QRect& band, bool add)
+{
+    const Selection before = selection_;
+    if (!add)
+        selection_ = {};
+    for (const CControlItem* item : items_) {
+        if (!item->geometry().intersects(band) || IsSelected(item))
+            continue;
+        selection_.ids.push_back(item->Uid());
+        selection_.current = item->Uid();
+    }
+    SelectionChanged(before.ids, before.current);
 }
 
 void CDesignCanvas::SetKindLabelAll(bool on)
@@ -176,9 +267,7 @@ void CDesignCanvas::SetKindLabelAll(bool on)
 void CDesignCanvas::UpdateStatusText()
 {
     QString text;
-    for (const CControlItem* item : items_) {
-        if (!item->IsSelected())
-            continue;
+    if (const CControlItem* item = CurrentItem()) {
         const skin::SkinRect r = item->ItemRect();
         text = QStringLiteral("{%1, %2, %3, %4} %5*%6")
                    .arg(r.left)

@@ -16,6 +16,7 @@
 
 class CControlItem;
 class CQuilloDoc;
+class QRubberBand;
 class CWndWatchView;
 namespace editor { class EditorFrame; }
 namespace runtime { class CTestWnd; }
@@ -84,12 +85,27 @@ public:
     // Replaces the order; `order` must hold exactly the items of the list.
     bool ReplaceOrder(std::vector<CControlItem*> order);
     // Replaces the list by `items`, every one a child of this canvas (the history restoring a state).
-    void SetItems(std::vector<CControlItem*> items) { items_ = std::move(items); }
+    void SetItems(std::vector<CControlItem*> items);
     // Destroys every item.
     void DestroyItems();
 
-    // Selects `item` alone, refreshes the status text and repaints.
+    // The selection: control ids in the order they were selected, and the current control
+    // (the last one selected, which the position pane shows and align takes as reference).
+    struct Selection {
+        std::vector<editor::ItemUid> ids;
+        editor::ItemUid current = 0;
+    };
+    const Selection& CurrentSelection() const { return selection_; }
+    bool IsSelected(const CControlItem* item) const;
+    CControlItem* CurrentItem() const;
+    // Selects `item` alone (none: nothing), refreshes the status text and repaints.
     void SelectOnly(CControlItem* item);
+    // Adds `item` (it becomes current) or takes it out.
+    void SetItemSelected(CControlItem* item, bool on);
+    void ToggleSelected(CControlItem* item);
+    void SelectAll();
+    // The items the rectangle touches, added to the selection or in place of it.
+    void SelectTouching(const QRect& band, bool add);
     void SetKindLabelAll(bool on);
     // The selected item's rectangle into the position pane ("{l, t, r, b} w*h").
     void UpdateStatusText();
@@ -141,7 +157,7 @@ public:
     std::vector<const CControlItem*> SelectedItems() const;
     // A mouse drag: the state when the button went down, recorded as one edit when it comes up.
     void BeginGesture();
-    void EndGesture(const QString& verb, const CControlItem* subject);
+    void EndGesture(const QString& verb, const std::vector<const CControlItem*>& subjects);
 
 protected:
     virtual void DrawBackground(QPainter& painter);
@@ -164,4 +180,9 @@ private:
     int nextChildId_ = kFirstItemChildId;
     std::unique_ptr<runtime::CTestWnd> testWnd_;
     std::optional<editor::WindowState> gestureBefore_;
+    Selection selection_;
+    void SelectionChanged(const std::vector<editor::ItemUid>& before, editor::ItemUid currentBefore);
+    // A drag from empty canvas with the arrow draws a band that selects what it touches.
+    std::optional<QPoint> bandOrigin_;
+    QRubberBand* band_ = nullptr;
 };

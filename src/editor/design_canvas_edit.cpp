@@ -9,7 +9,9 @@
 #include "editor/quillo_doc.h"
 #include "platform/font_color.h"
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <QRubberBand>
 #include <QPointer>
 
 namespace {
@@ -60,13 +62,13 @@ std::vector<const CControlItem*> CDesignCanvas::SelectedItems() const
 
 void CDesignCanvas::BeginGesture() { gestureBefore_ = CaptureState(); }
 
-void CDesignCanvas::EndGesture(const QString& verb, const CControlItem* subject)
+void CDesignCanvas::EndGesture(const QString& verb, const std::vector<const CControlItem*>& subjects)
 {
     if (!gestureBefore_)
         return;
     std::optional<editor::WindowState> before = std::move(gestureBefore_);
     gestureBefore_.reset();
-    RecordEdit(verb, before, {subject});
+    RecordEdit(verb, before, subjects);
 }
 
 CControlItem* CDesignCanvas::CreateControlAt(QPoint point, skin::ControlKind kind)
@@ -156,6 +158,18 @@ void CDesignCanvas::OpenSelectedProperties()
 void CDesignCanvas::mouseMoveEvent(QMouseEvent* event)
 {
     setCursor(ToolOf(*this) == editor::kArrowTool ? Qt::ArrowCursor : Qt::CrossCursor);
+    if (bandOrigin_ && (event->buttons() & Qt::LeftButton)) {
+        const QPoint at = event->position().toPoint();
+        const bool shown = band_ && band_->isVisible();
+        if (!shown && (at - *bandOrigin_).manhattanLength() < QApplication::startDragDistance())
+            return;
+        if (!band_)
+            band_ = new QRubberBand(QRubberBand::Rectangle, this);
+        band_->setGeometry(QRect(*bandOrigin_, at).normalized());
+        band_->show();
+        band_->raise();
+        return;
+    }
     QWidget::mouseMoveEvent(event);
 }
 
@@ -163,6 +177,9 @@ void CDesignCanvas::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         SetKindLabelAll(false);
+        // With the arrow a drag from here draws a band; a click alone keeps the selection.
+        if (ToolOf(*this) == editor::kArrowTool)
+            bandOrigin_ = event->position().toPoint();
         event->accept();
         return;
     }
@@ -177,6 +194,14 @@ void CDesignCanvas::mouseReleaseEvent(QMouseEvent* event)
     }
     event->accept();
     const QPoint point = event->position().toPoint();
+    const bool banding = band_ && band_->isVisible();
+    bandOrigin_.reset();
+    if (banding) {
+        band_->hide();
+        SelectTouching(band_->geometry(),
+                       event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier));
+        return;
+    }
     // Qt sends the release to the widget that had the press; a release that ends over an
     // item is not a release on the empty canvas.
     if (!rect().contains(point) || qobject_cast<CControlItem*>(childAt(point)))

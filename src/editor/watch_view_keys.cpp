@@ -18,6 +18,10 @@ bool CWndWatchView::HandleEditKey(QKeyEvent* event)
         canvas->SetKindLabelAll(true);
         return true;
     }
+    if (key == Qt::Key_A && mods == Qt::ControlModifier) {
+        canvas->SelectAll();
+        return true;
+    }
     if (editor::ArrowOfKey(key)) {
         canvas->NudgeSelected(key, mods.testFlag(Qt::ShiftModifier));
         return true;

@@ -54,12 +54,13 @@ void DrawDottedFrame(QPainter& p, int w, int h)
     p.drawPoints(gaps.constData(), int(gaps.size()));
 }
 
-void DrawHandles(QPainter& p, int w, int h)
+void DrawHandles(QPainter& p, int w, int h, bool filled)
 {
     const QPoint centres[4] = {{0, h / 2}, {w / 2, 0}, {w - 1, h / 2}, {w / 2, h - 1}};
     for (const QPoint& c : centres) {
-        p.fillRect(QRect(c - QPoint(1, 1), QSize(3, 3)), Qt::black);
-        p.fillRect(QRect(c, QSize(1, 1)), Qt::white);
+        // The others of a selection: the same handle in reverse, light where it is dark.
+        p.fillRect(QRect(c - QPoint(1, 1), QSize(3, 3)), filled ? Qt::black : Qt::white);
+        p.fillRect(QRect(c, QSize(1, 1)), filled ? Qt::white : Qt::black);
     }
 }
 
@@ -90,7 +91,7 @@ void DrawCaption(QPainter& p, const QRect& client, const skin::ControlRecord& re
 
 void PaintControlPreview(QPainter& painter, const QImage* backBuffer, QPoint itemPos, QSize itemSize,
                          const skin::ControlRecord& record, const QString& windowText,
-                         bool selected, bool kindLabel)
+                         bool selected, bool kindLabel, bool current)
 {
     if (!backBuffer)
         return;
@@ -106,7 +107,7 @@ void PaintControlPreview(QPainter& painter, const QImage* backBuffer, QPoint ite
 
     DrawDottedFrame(painter, w, h);
     if (selected)
-        DrawHandles(painter, w, h);
+        DrawHandles(painter, w, h, current);
 
     painter.setBackgroundMode(Qt::TransparentMode);
     if (kindLabel) {

@@ -1,0 +1,138 @@
+// Selecting several controls as a user does it, through the real main frame: Ctrl+click,
+// Shift+click, the rubber band, Ctrl+A; then moving, nudging and deleting them together, each
+// one step of the history.
+
+#include "user_fixture.h"
+
+#include "skin/writer.h"
+
+#include <QRubberBand>
+#include <QUndoStack>
+
+namespace {
+
+using namespace usertest;
+
+class SelectionTest : public UserTest {
+protected:
+    // The ID names of the selected controls, in tab order.
+    QStringList Selected() const
+    {
+        QStringList names;
+        for (CControlItem* item : canvas->Items())
+            if (item->IsSelected())
+                names << item->IdName();
+        return names;
+    }
+    QString Current() const { return canvas->CurrentItem() ? canvas->CurrentItem()->IdName() : QString(); }
+    void Click(QWidget* w, QPoint at, Qt::KeyboardModifiers mods = {})
+    {
+        QTest::mouseClick(w, Qt::LeftButton, mods, at);
+        QApplication::processEvents();
+    }
+    // A band drawn on the canvas from `from` to `to`.
+    void Band(QPoint from, QPoint to, Qt::KeyboardModifiers mods = {})
+    {
+        QTest::mouseMove(canvas, from);
+        QTest::mousePress(canvas, Qt::LeftButton, mods, from);
+        QTest::mouseMove(canvas, (from + to) / 2);
+        QTest::mouseMove(canvas, to);
+        QTest::mouseRelease(canvas, Qt::LeftButton, mods, to);
+        QApplication::processEvents();
+    }
+    std::string Bytes() const { return skin::SkinFileBytes(app->Document()->SnapshotEditingLayer().skin); }
+    QUndoStack& History() const { return *app->Document()->UndoStack(); }
+    void Undo()
+    {
+        History().undo();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(SelectionTest, ClicksWithCtrlAndShiftTheBandAndCtrlAChooseTheControls)
+{
+    Click(Item(0), {10, 10});
+    EXPECT_EQ(Selected(), QStringList({"IDC_OK"}));
+    Click(Item(2), {10, 10}, Qt::ControlModifier);
+    EXPECT_EQ(Selected(), QStringList({"IDC_OK", "IDC_PICK"}));
+    EXPECT_EQ(Current(), "IDC_PICK");
+    EXPECT_EQ(frame->PositionText(), "{20, 150, 140, 174} 120*24") << "the pane shows the current control";
+    Click(Item(2), {10, 10}, Qt::ControlModifier);  // Ctrl+click again takes it out
+    EXPECT_EQ(Selected(), QStringList({"IDC_OK"}));
+    EXPECT_EQ(Current(), "IDC_OK");
+    Click(Item(1), {10, 10}, Qt::ShiftModifier);
+    Click(Item(1), {10, 10}, Qt::ShiftModifier);  // Shift only adds
+    EXPECT_EQ(Selected(), QStringList({"IDC_OK", "IDC_NOTE"}));
+
+    // A click on empty canvas keeps the selection; a band selects what it touches.
+    Click(canvas, {150, 120});
+    EXPECT_EQ(Selected(), QStringList({"IDC_OK", "IDC_NOTE"}));
+    Band({5, 120}, {60, 200});
+    EXPECT_EQ(Selected(), QStringList({"IDC_PICK"}));
+    EXPECT_FALSE(canvas->findChild<QRubberBand*>()->isVisible());
+    Band({150, 5}, {190, 40}, Qt::ShiftModifier);  // touches the note: added
+    EXPECT_EQ(Selected(), QStringList({"IDC_NOTE", "IDC_PICK"}));
+    Band({5, 5}, {6, 6});  // shorter than a drag: a click, nothing changes
+    EXPECT_EQ(Selected(), QStringList({"IDC_NOTE", "IDC_PICK"}));
+
+    watch->setFocus();
+    Key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(Selected(), QStringList({"IDC_OK", "IDC_NOTE", "IDC_PICK"}));
+
+    // Plain click on one control: it alone.
+    Click(Item(1), {10, 10});
+    EXPECT_EQ(Selected(), QStringList({"IDC_NOTE"}));
+}
+
+TEST_F(SelectionTest, SelectedControlsMoveNudgeAndDeleteTogetherInOneStepEach)
+{
+    const std::vector<QRect> start = {Item(0)->geometry(), Item(1)->geometry(), Item(2)->geometry()};
+    const std::string opened = Bytes();
+    Click(Item(0), {10, 10});
+    Click(Item(2), {10, 10}, Qt::ControlModifier);
+
+    // Dragging one of them moves both; the note stays.
+    Drag(Item(0), {30, 12}, {16, 8});
+    EXPECT_EQ(Item(0)->geometry(), start[0].translated(16, 8));
+    EXPECT_EQ(Item(2)->geometry(), start[2].translated(16, 8));
+    EXPECT_EQ(Item(1)->geometry(), start[1]);
+    EXPECT_EQ(Selected(), QStringList({"IDC_OK", "IDC_PICK"})) << "the drag keeps the selection";
+    EXPECT_EQ(History().undoText(), "Move 2 Controls");
+    Undo();
+    EXPECT_TRUE(Bytes() == opened);
+    EXPECT_EQ(Selected(), QStringList({"IDC_OK", "IDC_PICK"})) << "undo keeps the selection";
+
+    watch->setFocus();
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(Item(0)->geometry(), start[0].translated(-2, 0).adjusted(0, 0, 1, 0));
+    EXPECT_EQ(Item(2)->geometry(), start[2].translated(-2, 0).adjusted(0, 0, 1, 0));
+    EXPECT_EQ(History().index(), 2) << "the two moves merge; the resize is a step of its own";
+    Undo();
+    Undo();
+    EXPECT_TRUE(Bytes() == opened);
+
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(canvas->ItemCount(), 1);
+    EXPECT_EQ(History().undoText(), "Delete 2 Controls");
+    Undo();
+    EXPECT_TRUE(Bytes() == opened);
+    EXPECT_EQ(canvas->ItemCount(), 3);
+}
+
+TEST_F(SelectionTest, TheCurrentControlHasDarkHandlesTheOthersLight)
+{
+    Click(Item(0), {10, 10});
+    Click(Item(2), {10, 10}, Qt::ControlModifier);
+    const auto centreOfLeftHandle = [](CControlItem* item) {
+        const QImage image = item->grab().toImage();
+        return image.pixelColor(0, item->height() / 2);
+    };
+    EXPECT_EQ(centreOfLeftHandle(Item(2)), QColor(Qt::white)) << "current: black around white";
+    EXPECT_EQ(Item(2)->grab().toImage().pixelColor(1, Item(2)->height() / 2), QColor(Qt::black));
+    EXPECT_EQ(centreOfLeftHandle(Item(0)), QColor(Qt::black)) << "other: white around black";
+    EXPECT_EQ(Item(0)->grab().toImage().pixelColor(1, Item(0)->height() / 2), QColor(Qt::white));
+}
+
+}  // namespace
