@@ -16,6 +16,7 @@
 #include "runtime/controls/skin_rich_edit.h"
 #include "runtime/controls/skin_static.h"
 #include "runtime/controls/skin_tree.h"
+#include "runtime/controls/skin_tree_list.h"
 #include "runtime/controls/thumbnail_view.h"
 
 #include "skin/kinds.h"
@@ -51,7 +52,7 @@ constexpr std::array<ControlCreation, skin::kControlKindCount> kTable = {{
     {ControlKind::TreeCtrl, &CreateSkinTreeCtrl, false},
     {ControlKind::ScrollBarEx, &CreateSkinScrollBarEx, false},
     {ControlKind::Thumbnail, &CreateSkinThumbnailView, false},
-    Placeholder<ControlKind::TreeList>(),
+    {ControlKind::TreeList, &CreateSkinTreeList, false},
     {ControlKind::RichEdit, &CreateSkinRichEdit, false},
     {ControlKind::HtmlCtrl, &CreateSkinHtmlCtrl, false},
 }};

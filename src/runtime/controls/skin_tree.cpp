@@ -22,6 +22,7 @@ CSkinTreeCtrl::CSkinTreeCtrl(QWidget* parent) : SkinControl(parent)
     setFrameShape(QFrame::NoFrame);
     setHeaderHidden(true);
     setColumnCount(1);
+    setRootIsDecorated(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -7,6 +7,7 @@
 #include "runtime/controls/skin_ipaddress.h"
 #include "runtime/controls/skin_list.h"
 #include "runtime/controls/skin_tree.h"
+#include "runtime/controls/skin_tree_list.h"
 #include "runtime/controls/skin_progress.h"
 #include "runtime/controls/skin_slider_ex.h"
 #include "runtime/controls/thumbnail_view.h"
@@ -130,6 +131,26 @@ void FillTreeCtrl(QWidget* control)
     }
 }
 
+void FillTreeList(QWidget* control)
+{
+    auto* list = qobject_cast<CSkinTreeList*>(control);
+    if (!list)
+        return;
+    list->InsertColumn(0, QStringLiteral("Column0"), 100);
+    list->InsertColumn(1, QStringLiteral("Column1"), 100);
+    list->SetBaseItemHeight(20);
+    for (int r = 0; r < 2; ++r) {
+        QTreeWidgetItem* root = list->InsertItem(QStringLiteral("Root %1").arg(r));
+        list->SetItemHeight(root, 20);
+        for (int i = 0; i < 10; ++i) {
+            QTreeWidgetItem* item = list->InsertItem(QStringLiteral("Item%1_%2").arg(r).arg(i), root);
+            list->SetItemHeight(item, 40);
+            for (int j = 0; j < 5; ++j)
+                list->SetItemHeight(list->InsertItem(QStringLiteral("Item0_%1_%2").arg(i).arg(j), item), 60);
+        }
+    }
+}
+
 // Sample contents by window class; each kind adds its row when its skin control lands.
 struct SampleContents {
     const char* windowClass;
@@ -147,6 +168,7 @@ constexpr SampleContents kSamples[] = {
     {"HtmlView", &FillHtmlCtrl},
     {"SysListView32", &FillListCtrl},
     {"SysTreeView32", &FillTreeCtrl},
+    {"SysTreeListView32", &FillTreeList},
 };
 
 }  // namespace

@@ -1,0 +1,161 @@
+// The tree list: column texts kept with the items, whole-row item heights, the skin scroll bar
+// in variable-item-height mode shown exactly while the rows need scrolling, and a header click
+// reported as a column click.
+
+#include "runtime/controls/scroll_bar_ex.h"
+#include "runtime/controls/skin_tree_list.h"
+#include "runtime/wnd/test_wnd.h"
+
+#include "control_fixture.h"
+
+#include <QScrollBar>
+
+using namespace runtime;
+using namespace testskin;
+using skin::ControlKind;
+
+namespace {
+
+class TreeListTest : public ControlTest {
+protected:
+    CSkinTreeList* OpenTreeList(bool variable)
+    {
+        auto record = Window();
+        AddControl<ControlKind::TreeList>(record, {20, 20, 220, 180}).IsVariableItemHeight = variable;
+        Open(record);
+        auto* list = Child<CSkinTreeList>(0);
+        EXPECT_NE(list, nullptr);
+        if (list) {
+            list->InsertColumn(0, "Column0", 100);
+            list->InsertColumn(1, "Column1", 100);
+            list->SetBaseItemHeight(20);
+        }
+        return list;
+    }
+};
+
+TEST_F(TreeListTest, ColumnTextsLiveAndDieWithTheirItem)
+{
+    CSkinTreeList* list = OpenTreeList(false);
+    ASSERT_NE(list, nullptr);
+    QTreeWidgetItem* root = list->InsertItem("root");
+    QTreeWidgetItem* child = list->InsertItem("child", root);
+    EXPECT_EQ(list->GetItemText(child, 0), "child");
+    EXPECT_EQ(list->GetItemText(child, 1), "") << "a new item's further columns start empty";
+    EXPECT_TRUE(list->SetItemText(child, 1, "second"));
+    EXPECT_FALSE(list->SetItemText(child, 2, "no such column"));
+    EXPECT_EQ(list->GetItemText(child, 1), "second");
+    list->DeleteItem(child);
+    EXPECT_EQ(root->childCount(), 0);
+    QTreeWidgetItem* again = list->InsertItem("again", root);
+    EXPECT_EQ(list->GetItemText(again, 1), "") << "nothing left over from the deleted item";
+}
+
+TEST_F(TreeListTest, ItemHeightsAreWholeRows)
+{
+    CSkinTreeList* list = OpenTreeList(true);
+    ASSERT_NE(list, nullptr);
+    struct Case {
+        int pixels, height;
+    } cases[] = {{20, 20}, {40, 40}, {59, 40}, {60, 60}, {0, 20}, {-30, 20}, {5, 20}};
+    QTreeWidgetItem* item = list->InsertItem("item");
+    for (const Case& c : cases) {
+        list->SetItemHeight(item, c.pixels);
+        EXPECT_EQ(item->sizeHint(0).height(), c.height) << c.pixels;
+    }
+    EXPECT_FALSE(list->SetBaseItemHeight(0));
+    EXPECT_EQ(list->BaseItemHeight(), 20);
+}
+
+TEST_F(TreeListTest, SkinScrollBarShowsExactlyWhileTheTreeNeedsScrolling)
+{
+    CSkinTreeList* list = OpenTreeList(true);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->ScrollBar(), nullptr);
+    CTreeListTree* tree = list->Tree();
+    QTreeWidgetItem* root = list->InsertItem("root");
+    for (int i = 0; i < 20; ++i)
+        list->SetItemHeight(list->InsertItem(QString("Item %1").arg(i), root), 40);
+    QApplication::processEvents();
+    EXPECT_FALSE(list->ScrollBar()->isVisible()) << "one row fits";
+    EXPECT_EQ(tree->width(), list->width());
+
+    root->setExpanded(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(list->NeedsVerticalScroll());
+    EXPECT_TRUE(list->ScrollBar()->isVisible());
+    EXPECT_FALSE(tree->verticalScrollBar()->isVisible()) << "the tree's own bar never shows";
+    EXPECT_EQ(list->ScrollBar()->geometry(), QRect(list->width() - 16, 24, 16, list->height() - 24));
+    EXPECT_EQ(tree->width(), list->width() - 16);
+    const ScrollInfo info = list->ScrollBar()->GetScrollInfo();
+    EXPECT_EQ(info.nMax - int(info.nPage) + 1, tree->verticalScrollBar()->maximum());
+
+    // The skin bar scrolls the tree, and the tree's own scrolling moves the skin bar.
+    list->ChildScroll(WM_VSCROLL, SB_LINEDOWN, 0, list->ScrollBar());
+    EXPECT_EQ(tree->verticalScrollBar()->value(), 1);
+    tree->verticalScrollBar()->setValue(3);
+    EXPECT_EQ(list->ScrollBar()->GetScrollPos(), 3);
+
+    root->setExpanded(false);
+    QApplication::processEvents();
+    EXPECT_FALSE(list->ScrollBar()->isVisible());
+    EXPECT_EQ(tree->width(), list->width());
+}
+
+TEST_F(TreeListTest, WithoutVariableHeightsTheTreeKeepsItsOwnBar)
+{
+    CSkinTreeList* list = OpenTreeList(false);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->ScrollBar(), nullptr);
+    QTreeWidgetItem* root = list->InsertItem("root");
+    for (int i = 0; i < 30; ++i)
+        list->InsertItem(QString("Item %1").arg(i), root);
+    root->setExpanded(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(list->Tree()->verticalScrollBar()->isVisible());
+}
+
+TEST_F(TreeListTest, HeaderClickIsAColumnClickWithTheColumn)
+{
+    CSkinTreeList* list = OpenTreeList(false);
+    ASSERT_NE(list, nullptr);
+    CSkinHeaderCtrl* header = list->Header();
+    EXPECT_EQ(header->height(), 24);
+    EXPECT_EQ(header->Owner(), list->Tree());
+    const QPoint at = header->mapTo(host.get(), QPoint(150, 12));
+    Press(host.get(), at);
+    Release(host.get(), at);
+    ASSERT_FALSE(host->notifies.empty());
+    EXPECT_EQ(host->notifies.back().code, LVN_COLUMNCLICK);
+    EXPECT_EQ(host->notifies.back().iItem, -1);
+    EXPECT_EQ(host->notifies.back().iSubItem, 1);
+    EXPECT_EQ(host->notifies.back().hwndFrom, list);
+}
+
+TEST_F(TreeListTest, TestWindowFillsTheSampleTree)
+{
+    auto record = Window();
+    AddControl<ControlKind::TreeList>(record, {20, 20, 220, 180}).IsVariableItemHeight = 1;
+    CTestWnd wnd;
+    wnd.SetSkinFolder(folder.path());
+    wnd.AssignRecord(record);
+    ASSERT_TRUE(wnd.LoadFrame());
+    auto* list = qobject_cast<CSkinTreeList*>(wnd.Children().at(0).control.data());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(WindowClassOf(list), "SysTreeListView32");
+    ASSERT_EQ(list->ColumnCount(), 2);
+    EXPECT_EQ(list->Header()->sectionSize(0), 100);
+    CTreeListTree* tree = list->Tree();
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    QTreeWidgetItem* root1 = tree->topLevelItem(1);
+    EXPECT_EQ(root1->text(0), "Root 1");
+    EXPECT_EQ(root1->sizeHint(0).height(), 20);
+    ASSERT_EQ(root1->childCount(), 10);
+    EXPECT_EQ(root1->child(2)->text(0), "Item1_2");
+    EXPECT_EQ(root1->child(2)->sizeHint(0).height(), 40);
+    ASSERT_EQ(root1->child(2)->childCount(), 5);
+    EXPECT_EQ(root1->child(2)->child(3)->sizeHint(0).height(), 60);
+    EXPECT_NE(list->Tree()->GetImage(false), nullptr) << "the artwork below the header";
+}
+
+}  // namespace
