@@ -68,6 +68,8 @@ bool CSkinTreeList::Create(const QRect& rect, QWidget* parent, int id, int heade
     SetControlId(tree_, kTreeId);
     // Its roots indented as for lines at the root, so that a level shows at once.
     tree_->SetTreeStyle(TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT);
+    // The columns end at the header's right edge: nothing to scroll sideways.
+    tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     header_ = new CSkinHeaderCtrl(this);
     header_->setModel(&columns_);
     header_->SetOwner(tree_);

@@ -113,6 +113,7 @@ TEST_F(TreeListTest, WithoutVariableHeightsTheTreeKeepsItsOwnBar)
     root->setExpanded(true);
     QApplication::processEvents();
     EXPECT_TRUE(list->Tree()->verticalScrollBar()->isVisible());
+    EXPECT_EQ(list->Tree()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 TEST_F(TreeListTest, HeaderClickIsAColumnClickWithTheColumn)
