@@ -261,6 +261,20 @@ void CMainFrame::CreateMenus()
         historyDock_->setVisible(on);
     });
 
+    // Lining up the selected controls of the shown window; enabled with enough of them.
+    QMenu* format = menuBar()->addMenu(QStringLiteral("F&ormat"));
+    for (std::size_t n = 0; n < std::size(editor::kArrangements); ++n) {
+        const editor::Arrange arrange = editor::kArrangements[n];
+        if (arrange == editor::Arrange::CentreHorizontally || arrange == editor::Arrange::SameWidth ||
+            arrange == editor::Arrange::DistributeHorizontally)
+            format->addSeparator();
+        connect(AddAction(format, ID_FORMAT_FIRST + int(n), editor::ArrangeText(arrange)), &QAction::triggered, this,
+                [this, arrange] {
+                    if (CDesignCanvas* canvas = watch_ && watch_->ShowsCanvas() ? watch_->CurrentCanvas() : nullptr)
+                        canvas->ArrangeSelected(arrange);
+                });
+    }
+
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     QAction* toolbar = AddAction(view, ID_VIEW_TOOLBAR, QStringLiteral("&Toolbar"),
                                  QStringLiteral("Show or hide the toolbar\nToggle ToolBar"));
@@ -302,7 +316,7 @@ void CMainFrame::CreateMenus()
     connect(AddAction(help, ID_APP_ABOUT, QStringLiteral("&About Quillo...")), &QAction::triggered, this,
             &CMainFrame::OnAbout);
 
-    for (QMenu* menu : {fileMenu_, edit, view, tools, help})
+    for (QMenu* menu : {fileMenu_, edit, format, view, tools, help})
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
 
     // Commands that are on no menu: the framework's New (no key of its own: a second "New"
@@ -530,6 +544,11 @@ void CMainFrame::UpdateCommandUI()
         a->setChecked(statusBar()->isVisible());
     if (QAction* a = Action(ID_FILE_NEW_PROJECT))
         a->setEnabled(generator_ != nullptr);
+    const CDesignCanvas* shown = watch_ && watch_->ShowsCanvas() ? watch_->CurrentCanvas() : nullptr;
+    const std::size_t selected = shown ? shown->CurrentSelection().ids.size() : 0;
+    for (std::size_t n = 0; n < std::size(editor::kArrangements); ++n)
+        if (QAction* a = Action(ID_FORMAT_FIRST + int(n)))
+            a->setEnabled(selected >= editor::MinimumCount(editor::kArrangements[n]));
     if (QAction* a = Action(ID_EDIT_UNDO_HISTORY))
         a->setChecked(historyDock_ && historyDock_->isVisible());
 }

@@ -44,6 +44,7 @@ public:
         ID_FILE_NEW_SKIN = 32786,
         ID_TOOLS_CHECK_SKIN = 32795,
         ID_EDIT_UNDO_HISTORY = 32796,
+        ID_FORMAT_FIRST = 32800,  // one per arrangement, in the order of editor::kArrangements
         ID_FILE_NEW = 57600,
         ID_FILE_OPEN = 57601,
         ID_FILE_SAVE = 57603,

@@ -3,6 +3,7 @@
 // view until shown there; it holds the window's record, its background image and the
 // ordered control items (the order is the tab order and the order they are saved in).
 
+#include "editor/control_editing/arrange.h"
 #include "editor/edit_history.h"
 #include "runtime/draw/image.h"
 #include "skin/records.h"
@@ -146,6 +147,10 @@ public:
     bool DeleteSelected();
     // The property dialog of every selected item, in list order.
     void OpenSelectedProperties();
+
+    // Lines up, sizes or spaces the selected controls, the current one the reference: one step.
+    // False when too few are selected.
+    bool ArrangeSelected(editor::Arrange arrange);
 
     // The undo history of this window's edits: the state before an edit, and the edit made
     // from it recorded as "<verb> <ID name>" (or "<verb> <n> Controls").

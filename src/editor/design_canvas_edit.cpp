@@ -118,6 +118,32 @@ void CDesignCanvas::NudgeSelected(int key, bool resize)
                resize ? editor::WindowEditCommand::kNudgeSize : editor::WindowEditCommand::kNudgeMove);
 }
 
+bool CDesignCanvas::ArrangeSelected(editor::Arrange arrange)
+{
+    std::vector<CControlItem*> chosen;
+    std::size_t reference = 0;
+    for (const editor::ItemUid uid : selection_.ids)
+        for (CControlItem* item : items_)
+            if (item->Uid() == uid) {
+                if (uid == selection_.current)
+                    reference = chosen.size();
+                chosen.push_back(item);
+            }
+    if (chosen.size() < editor::MinimumCount(arrange))
+        return false;
+    const std::optional<editor::WindowState> before = CaptureState();
+    std::vector<QRect> rects;
+    for (const CControlItem* item : chosen)
+        rects.push_back(item->geometry());
+    const std::vector<QRect> placed = editor::ArrangeRects(arrange, rects, reference);
+    for (std::size_t i = 0; i < chosen.size(); ++i)
+        chosen[i]->setGeometry(placed[i]);
+    UpdateStatusText();
+    update();
+    RecordEdit(editor::ArrangeText(arrange), before, {chosen.begin(), chosen.end()});
+    return true;
+}
+
 bool CDesignCanvas::DeleteSelected()
 {
     const std::vector<const CControlItem*> selected = SelectedItems();

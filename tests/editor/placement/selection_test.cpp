@@ -4,6 +4,7 @@
 
 #include "user_fixture.h"
 
+#include "app/main_frame.h"
 #include "skin/writer.h"
 
 #include <QRubberBand>
@@ -119,6 +120,40 @@ TEST_F(SelectionTest, SelectedControlsMoveNudgeAndDeleteTogetherInOneStepEach)
     Undo();
     EXPECT_TRUE(Bytes() == opened);
     EXPECT_EQ(canvas->ItemCount(), 3);
+}
+
+TEST_F(SelectionTest, FormatLinesUpTheSelectionOnTheCurrentControlInOneStep)
+{
+    const auto action = [this](int id) {
+        frame->UpdateCommandUI();  // as the menu does when it opens
+        return frame->findChild<QAction*>(QString::number(id));
+    };
+    const int alignLeft = CMainFrame::ID_FORMAT_FIRST, distributeDown = CMainFrame::ID_FORMAT_FIRST + 10;
+    Click(Item(0), {10, 10});
+    EXPECT_FALSE(action(alignLeft)->isEnabled()) << "one control: nothing to line up";
+    Click(Item(1), {10, 10}, Qt::ControlModifier);  // the note is current
+    EXPECT_TRUE(action(alignLeft)->isEnabled());
+    EXPECT_FALSE(action(distributeDown)->isEnabled()) << "distributing takes three";
+    EXPECT_EQ(action(alignLeft)->text(), "Align Left");
+
+    const std::string opened = Bytes();
+    action(alignLeft)->trigger();
+    EXPECT_EQ(Item(0)->geometry(), QRect(170, 30, 80, 30));
+    EXPECT_EQ(Item(1)->geometry(), QRect(170, 20, 130, 70)) << "the reference stays";
+    EXPECT_EQ(Item(2)->geometry(), QRect(20, 150, 120, 24)) << "not selected";
+    EXPECT_EQ(History().undoText(), "Align Left 2 Controls");
+    Undo();
+    EXPECT_TRUE(Bytes() == opened);
+
+    watch->setFocus();
+    Key(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(action(distributeDown)->isEnabled());
+    action(distributeDown)->trigger();
+    // Tops 20 and 150 stay; heights 30 + 70 + 24 in a span of 154 leave 15 for each gap.
+    EXPECT_EQ(Item(1)->geometry().top(), 20);
+    EXPECT_EQ(Item(0)->geometry().top(), 105);
+    EXPECT_EQ(Item(2)->geometry().top(), 150);
+    EXPECT_EQ(History().index(), 1) << "one step";
 }
 
 TEST_F(SelectionTest, TheCurrentControlHasDarkHandlesTheOthersLight)

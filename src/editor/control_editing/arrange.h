@@ -1,0 +1,44 @@
+#pragma once
+// Lining up and spacing several controls: plain geometry over their rectangles, with the
+// current control as the reference that the others follow.
+
+#include <QRect>
+#include <QString>
+
+#include <cstddef>
+#include <vector>
+
+namespace editor {
+
+enum class Arrange {
+    AlignLeft,
+    AlignRight,
+    AlignTop,
+    AlignBottom,
+    CentreHorizontally,  // the horizontal centres meet the reference's (controls move sideways)
+    CentreVertically,    // the vertical centres meet the reference's (controls move up or down)
+    SameWidth,
+    SameHeight,
+    SameSize,
+    DistributeHorizontally,  // equal gaps between neighbours; the outermost two stay
+    DistributeVertically,
+};
+inline constexpr Arrange kArrangements[] = {
+    Arrange::AlignLeft,          Arrange::AlignRight,        Arrange::AlignTop,
+    Arrange::AlignBottom,        Arrange::CentreHorizontally, Arrange::CentreVertically,
+    Arrange::SameWidth,          Arrange::SameHeight,        Arrange::SameSize,
+    Arrange::DistributeHorizontally, Arrange::DistributeVertically,
+};
+
+// The command's text, as the Format menu and the undo history name it.
+QString ArrangeText(Arrange arrange);
+// How many controls the arrangement needs to do anything: two, three to distribute.
+std::size_t MinimumCount(Arrange arrange);
+
+// The rectangles after the arrangement, in the order given. `reference` indexes the one the
+// others follow (it never moves; distributing has no reference: the first and the last along
+// the axis stay, and the others are spaced between them in the order of their starts). Fewer rectangles than MinimumCount come back unchanged.
+// Sizes are kept except by the Same* arrangements, which keep the top-left corner.
+std::vector<QRect> ArrangeRects(Arrange arrange, const std::vector<QRect>& rects, std::size_t reference);
+
+}  // namespace editor
