@@ -36,6 +36,20 @@ ISkinWindow* WindowAbove(const QWidget* header)
 
 }  // namespace
 
+void NotifyColumnClick(QWidget* control, int column)
+{
+    ISkinWindow* window = SkinWindowOf(control);
+    if (!window)
+        return;
+    NotifyRecord n;
+    n.hwndFrom = control;
+    n.idFrom = ControlIdOf(control);
+    n.code = LVN_COLUMNCLICK;
+    n.iItem = -1;
+    n.iSubItem = column;
+    window->ChildNotify(n);
+}
+
 void DrawCellText(QPainter& p, const QRect& area, const QString& text, Qt::Alignment horizontal)
 {
     if (area.width() <= 0 || text.isEmpty())

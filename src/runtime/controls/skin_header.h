@@ -78,6 +78,9 @@ private:
     int resizing_ = -1;  // the section the current drag resizes
 };
 
+// LVN_COLUMNCLICK (item -1, the column) from `control` to its skin window.
+void NotifyColumnClick(QWidget* control, int column);
+
 // Draws one line of text in `area`, vertically centred, cut with an ellipsis at the end so
 // that it never reaches past the area's right edge. Text wider than the area is drawn from
 // its left edge whatever the alignment asks.

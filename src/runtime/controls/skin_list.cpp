@@ -37,17 +37,7 @@ CSkinListCtrl::CSkinListCtrl(QWidget* parent) : SkinControl(parent)
     header_ = new CSkinHeaderCtrl(this);
     setHeader(header_);
     header_->setSectionsMovable(false);
-    connect(header_, &QHeaderView::sectionClicked, this, [this](int column) {
-        if (ISkinWindow* window = SkinWindowOf(this)) {
-            NotifyRecord n;
-            n.hwndFrom = this;
-            n.idFrom = ControlIdOf(this);
-            n.code = LVN_COLUMNCLICK;
-            n.iItem = -1;
-            n.iSubItem = column;
-            window->ChildNotify(n);
-        }
-    });
+    connect(header_, &QHeaderView::sectionClicked, this, [this](int column) { NotifyColumnClick(this, column); });
     connect(header_, &QHeaderView::sectionResized, viewport(), qOverload<>(&QWidget::update));
 }
 

@@ -81,17 +81,7 @@ bool CSkinTreeList::Create(const QRect& rect, QWidget* parent, int id, int heade
         tree_->viewport()->update();
     });
     connect(header_, &QHeaderView::sectionMoved, tree_->viewport(), qOverload<>(&QWidget::update));
-    connect(header_, &QHeaderView::sectionClicked, this, [this](int column) {
-        if (ISkinWindow* window = SkinWindowOf(this)) {
-            NotifyRecord n;
-            n.hwndFrom = this;
-            n.idFrom = ControlIdOf(this);
-            n.code = LVN_COLUMNCLICK;
-            n.iItem = -1;
-            n.iSubItem = column;
-            window->ChildNotify(n);
-        }
-    });
+    connect(header_, &QHeaderView::sectionClicked, this, [this](int column) { NotifyColumnClick(this, column); });
     if (variable_) {
         tree_->setUniformRowHeights(false);
         tree_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
