@@ -194,11 +194,24 @@ WindowEditCommand::WindowEditCommand(CQuilloDoc& doc, const QString& text, ItemU
 {
 }
 
+namespace {
+
+// After an undo or redo the window it changed is the one shown, so the change is seen.
+void ShowChanged(CQuilloDoc& doc, ItemUid window)
+{
+    if (CWndTreeView* tree = doc.TreeView())
+        if (QTreeWidgetItem* item = tree->WindowItemOf(window))
+            tree->setCurrentItem(item);
+    doc.UpdateAllViews(nullptr);
+}
+
+}  // namespace
+
 void WindowEditCommand::undo()
 {
     ApplyWindowState(doc_, window_, before_ ? &*before_ : nullptr);
     done_ = false;
-    doc_.UpdateAllViews(nullptr);
+    ShowChanged(doc_, window_);
 }
 
 void WindowEditCommand::redo()
@@ -207,7 +220,7 @@ void WindowEditCommand::redo()
         return;  // pushed after the edit was made
     ApplyWindowState(doc_, window_, after_ ? &*after_ : nullptr);
     done_ = true;
-    doc_.UpdateAllViews(nullptr);
+    ShowChanged(doc_, window_);
 }
 
 bool WindowEditCommand::mergeWith(const QUndoCommand* other)

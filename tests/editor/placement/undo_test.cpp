@@ -191,6 +191,12 @@ TEST_F(UndoTest, EveryEditUndoesToTheBytesBeforeItAndRedoesToTheBytesAfterIt)
         Undo();
         EXPECT_TRUE(Bytes() == before) << Differ(Bytes(), before);
         EXPECT_TRUE(Action(57644)->isEnabled());
+        if (std::string(edit.name) == "window delete with its controls") {
+            // The window comes back shown, with its controls.
+            ASSERT_NE(watch->CurrentCanvas(), nullptr);
+            EXPECT_EQ(watch->CurrentCanvas()->windowTitle(), "IDW_MAIN");
+            EXPECT_EQ(watch->CurrentCanvas()->ItemCount(), 3);
+        }
         Redo();
         EXPECT_TRUE(Bytes() == after) << Differ(Bytes(), after);
         Undo();  // each edit starts again from the skin as it was opened
