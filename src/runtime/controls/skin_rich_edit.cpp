@@ -91,14 +91,19 @@ void CSkinRichEdit::SetText(const QString& text)
     ShowSecret();
 }
 
-void CSkinRichEdit::ShowSecret()
+QString CSkinRichEdit::Masked(QString text) const
 {
-    QString shown = secret_;
+    // One echo character per character; line breaks stay, so positions match the text's.
     const QChar echo = EchoCharacter();
-    for (QChar& c : shown)
+    for (QChar& c : text)
         if (c != u'\n')
             c = echo;
-    setPlainText(shown);
+    return text;
+}
+
+void CSkinRichEdit::ShowSecret()
+{
+    setPlainText(Masked(secret_));
     moveCursor(QTextCursor::End);
 }
 
@@ -140,12 +145,7 @@ void CSkinRichEdit::InsertTyped(const QString& typed)
     const int start = cursor.selectionStart();
     const int end = cursor.selectionEnd();
     secret_.replace(start, end - start, text);
-    QString shown = text;
-    const QChar echo = EchoCharacter();
-    for (QChar& c : shown)
-        if (c != u'\n')
-            c = echo;
-    cursor.insertText(shown);
+    cursor.insertText(Masked(text));
     setTextCursor(cursor);
 }
 

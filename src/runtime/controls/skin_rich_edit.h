@@ -43,6 +43,7 @@ private:
     QString Filter(const QString& typed) const;
     // Inserts filtered text at the cursor, replacing the selection.
     void InsertTyped(const QString& typed);
+    QString Masked(QString text) const;
     void ShowSecret();
 
     bool password_ = false;
