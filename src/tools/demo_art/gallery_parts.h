@@ -60,6 +60,21 @@ struct Place {
     void (*images)(FileSet& out) = nullptr;
 };
 
+// gallery_basic.cpp: push button, check box, radio button, static text, edit box, combo box.
+void PushButtonArt(Pixels& p, const QRect& slot, ArtState state);
+void PushButtonControls(ControlList& out, const QRect& slot);
+void CheckArt(Pixels& p, const QRect& slot, ArtState state);
+void CheckControls(ControlList& out, const QRect& slot);
+void CheckImages(FileSet& out);
+void RadioArt(Pixels& p, const QRect& slot, ArtState state);
+void RadioControls(ControlList& out, const QRect& slot);
+void RadioImages(FileSet& out);
+void StaticControls(ControlList& out, const QRect& slot);
+void EditArt(Pixels& p, const QRect& slot, ArtState state);
+void EditControls(ControlList& out, const QRect& slot);
+void ComboBoxArt(Pixels& p, const QRect& slot, ArtState state);
+void ComboBoxControls(ControlList& out, const QRect& slot);
+
 // gallery_range.cpp: slider, progress bar, spin, hot key, IP address, and their vertical forms.
 void SliderArt(Pixels& p, const QRect& slot, ArtState state);
 void SliderControls(ControlList& out, const QRect& slot);

@@ -34,14 +34,14 @@ constexpr QRect Small(int col, int row, int cols = 1)
 constexpr QRect Large(int col, int row) { return QRect(kCol[col], kRowLarge[row], kColWidth, kLargeHeight); }
 
 // One row per place, in the window's tab order. To add a kind, give its row the functions of
-// its gallery_<family>.cpp (see /work/notes/gallery.md).
+// its gallery_<family>.cpp.
 const std::array kPlaces{
-    Place{"PUSHBUTTON", Small(0, 0)},
-    Place{"CHECK", Small(1, 0)},
-    Place{"RADIO", Small(2, 0)},
-    Place{"STATIC", Small(3, 0)},
-    Place{"EDIT", Small(0, 1)},
-    Place{"COMBOBOX", Small(1, 1)},
+    Place{"PUSHBUTTON", Small(0, 0), &PushButtonArt, &PushButtonControls},
+    Place{"CHECK", Small(1, 0), &CheckArt, &CheckControls, &CheckImages},
+    Place{"RADIO", Small(2, 0), &RadioArt, &RadioControls, &RadioImages},
+    Place{"STATIC", Small(3, 0), nullptr, &StaticControls},
+    Place{"EDIT", Small(0, 1), &EditArt, &EditControls},
+    Place{"COMBOBOX", Small(1, 1), &ComboBoxArt, &ComboBoxControls},
     Place{"HOTKEY", Small(2, 1), &HotKeyArt, &HotKeyControls},
     Place{"IPADDRESS", Small(3, 1), &IpAddressArt, &IpAddressControls},
     Place{"LISTCTRL", Large(0, 0), &ListsArt, &ListCtrlControls, &ListCtrlImages},

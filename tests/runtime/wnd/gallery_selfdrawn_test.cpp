@@ -1,10 +1,12 @@
-// The gallery skin's self-drawn controls in the test window: each shows the image of its
-// state, read back from the files the skin ships.
+// The gallery skin's controls in the test window: each shows the image of its state, read
+// back from the files the skin ships.
 #include "runtime/controls/control_support.h"
 #include "runtime/controls/scroll_bar_ex.h"
 #include "runtime/controls/skin_slider_ex.h"
 #include "runtime/controls/thumbnail_view.h"
 #include "runtime/wnd/test_wnd.h"
+
+#include <QAbstractButton>
 
 #include "skin/reader.h"
 #include "skin_fixture.h"
@@ -131,3 +133,52 @@ TEST_F(GallerySelfDrawnTest, ThumbnailItemsShowTheirNormalHotAndSelectedBackgrou
 }
 
 }  // namespace
+
+// The push button's face is the window's artwork of each state; the check box and the radio
+// button switch to their own checked images when clicked, by state.
+TEST_F(GallerySelfDrawnTest, ButtonsShowTheWindowsStateImagesAndTheirCheckedImages)
+{
+    QWidget* push = nullptr;
+    QWidget* check = nullptr;
+    QWidget* radio = nullptr;
+    for (const ChildEntry& entry : wnd.Children()) {
+        if (WindowClassOf(entry.control) != QLatin1String("Button"))
+            continue;
+        auto* b = qobject_cast<QAbstractButton*>(entry.control.data());
+        ASSERT_NE(b, nullptr);
+        if (!b->isCheckable())
+            push = b;
+        else if (b->autoExclusive())
+            radio = b;
+        else
+            check = b;
+    }
+    ASSERT_TRUE(push && check && radio);
+
+    // A point on the face away from the caption.
+    const QPoint face(4, push->height() / 2);
+    const QPoint at = In(push, face);
+    EXPECT_EQ(Shown(push, face), FilePixel("Gallery_N.bmp", at));
+    MoveTo(&wnd, at);
+    EXPECT_EQ(Shown(push, face), FilePixel("Gallery_H.bmp", at));
+    Press(&wnd, at);
+    EXPECT_EQ(Shown(push, face), FilePixel("Gallery_S.bmp", at));
+    Release(&wnd, at);
+    push->setEnabled(false);
+    EXPECT_EQ(Shown(push, face), FilePixel("Gallery_D.bmp", at));
+
+    for (const auto& [button, stem] : {std::pair{check, QString("CheckOn")}, std::pair{radio, QString("RadioOn")}}) {
+        SCOPED_TRACE(stem.toStdString());
+        // The middle of the box, where the checked image differs from the window's.
+        const QPoint box(8, button->height() / 2);
+        const QPoint where = In(button, box);
+        ASSERT_NE(FilePixel(stem + "_N.bmp", box), FilePixel("Gallery_N.bmp", where));
+        EXPECT_EQ(Shown(button, box), FilePixel("Gallery_N.bmp", where));
+        MoveTo(&wnd, where);
+        Press(&wnd, where);
+        Release(&wnd, where);
+        EXPECT_EQ(Shown(button, box), FilePixel(stem + "_H.bmp", box)) << "checked, under the mouse";
+        MoveTo(&wnd, {601, 21});
+        EXPECT_EQ(Shown(button, box), FilePixel(stem + "_N.bmp", box)) << "checked";
+    }
+}
