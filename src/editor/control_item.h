@@ -7,14 +7,10 @@
 #include "skin/control_kind.h"
 #include "skin/records.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
-#include <optional>
-#include <utility>
-#include <vector>
 
 class CDesignCanvas;
 
@@ -69,8 +65,8 @@ public:
 
     CDesignCanvas* Canvas() const { return canvas_; }
 
-    // Mouse editing (control_item_edit.cpp): the context menu "Control Properties" (133)
-    // with its one command "Properties" (32788).
+    // Mouse editing (control_item_edit.cpp; the canvas's tool does it): the context menu
+    // "Control Properties" (133) with its one command "Properties" (32788).
     static constexpr int kContextMenuId = 133;
     static constexpr int kPropertiesCommand = 32788;
     void ShowContextMenu(QPoint globalPos);
@@ -90,11 +86,4 @@ private:
     bool kindLabel_ = false;
     int childId_ = 0;
     editor::ItemUid uid_ = editor::NextUid();
-    std::optional<editor::ItemDrag> drag_;  // while the left button moves or sizes the item
-    // A move of several selected items: each with its geometry when the button went down.
-    std::vector<std::pair<QPointer<CControlItem>, QRect>> group_;
-    bool pickAloneOnRelease_ = false;
-
-    void ShowZoneCursor(editor::HitZone zone);
-    void EndDrag();
 };

@@ -3,6 +3,7 @@
 #include "editor/control_item.h"
 #include "editor/editor_frame.h"
 #include "editor/quillo_doc.h"
+#include "editor/tools/canvas_tool.h"
 #include "editor/watch_view.h"
 #include "platform/font_color.h"
 #include "runtime/wnd/test_wnd.h"

@@ -17,9 +17,8 @@
 
 class CControlItem;
 class CQuilloDoc;
-class QRubberBand;
 class CWndWatchView;
-namespace editor { class EditorFrame; }
+namespace editor { class CanvasTool; class EditorFrame; }
 namespace runtime { class CTestWnd; }
 
 namespace editor {
@@ -164,6 +163,10 @@ public:
     void BeginGesture();
     void EndGesture(const QString& verb, const std::vector<const CControlItem*>& subjects);
 
+    // The tool this canvas and its items hand their mouse events and the editing keys to:
+    // the frame's current one, unless the one before is in the middle of a drag.
+    editor::CanvasTool& ActiveTool();
+
 protected:
     virtual void DrawBackground(QPainter& painter);
     virtual void DrawResizingGuides(QPainter& painter);
@@ -187,7 +190,8 @@ private:
     std::optional<editor::WindowState> gestureBefore_;
     Selection selection_;
     void SelectionChanged(const std::vector<editor::ItemUid>& before, editor::ItemUid currentBefore);
-    // A drag from empty canvas with the arrow draws a band that selects what it touches.
-    std::optional<QPoint> bandOrigin_;
-    QRubberBand* band_ = nullptr;
+    std::unique_ptr<editor::CanvasTool> tool_;
+    // The tool replaced last, kept for one more change: the replaced one may still be
+    // finishing the event that changed the frame's tool.
+    std::unique_ptr<editor::CanvasTool> retiredTool_;
 };

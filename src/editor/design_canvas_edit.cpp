@@ -1,28 +1,17 @@
-// Placing and editing controls on a design canvas: the tool cursor, creating a control where
-// the button is released, the kind labels, the arrow keys, Delete and Enter over the
-// selected items, and what follows every move or resize of an item.
+// Placing and editing controls on a design canvas: creating a control, the arrow keys, Delete
+// and Enter over the selected items, what follows every move or resize of an item, and the
+// tool the mouse events go to.
 #include "editor/design_canvas.h"
 
 #include "editor/control_item.h"
 #include "editor/editor_frame.h"
 #include "editor/control_editing/hit_zones.h"
 #include "editor/quillo_doc.h"
+#include "editor/tools/canvas_tool.h"
 #include "platform/font_color.h"
 
-#include <QApplication>
 #include <QMouseEvent>
-#include <QRubberBand>
 #include <QPointer>
-
-namespace {
-
-editor::Tool ToolOf(const CDesignCanvas& canvas)
-{
-    const editor::EditorFrame* frame = canvas.Frame();
-    return frame ? frame->CurrentTool() : editor::kArrowTool;
-}
-
-}  // namespace
 
 std::optional<editor::WindowState> CDesignCanvas::CaptureState() const
 {
@@ -181,57 +170,31 @@ void CDesignCanvas::OpenSelectedProperties()
             item->OpenProperties();
 }
 
+editor::CanvasTool& CDesignCanvas::ActiveTool()
+{
+    const editor::EditorFrame* frame = Frame();
+    const editor::Tool wanted = frame ? frame->CurrentTool() : editor::kArrowTool;
+    if (!tool_ || (tool_->Kind() != wanted && !tool_->Busy())) {
+        retiredTool_ = std::move(tool_);
+        tool_ = editor::MakeCanvasTool(*this, wanted);
+    }
+    return *tool_;
+}
+
 void CDesignCanvas::mouseMoveEvent(QMouseEvent* event)
 {
-    setCursor(ToolOf(*this) == editor::kArrowTool ? Qt::ArrowCursor : Qt::CrossCursor);
-    if (bandOrigin_ && (event->buttons() & Qt::LeftButton)) {
-        const QPoint at = event->position().toPoint();
-        const bool shown = band_ && band_->isVisible();
-        if (!shown && (at - *bandOrigin_).manhattanLength() < QApplication::startDragDistance())
-            return;
-        if (!band_)
-            band_ = new QRubberBand(QRubberBand::Rectangle, this);
-        band_->setGeometry(QRect(*bandOrigin_, at).normalized());
-        band_->show();
-        band_->raise();
-        return;
-    }
-    QWidget::mouseMoveEvent(event);
+    if (!ActiveTool().CanvasMove(event))
+        QWidget::mouseMoveEvent(event);
 }
 
 void CDesignCanvas::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        SetKindLabelAll(false);
-        // With the arrow a drag from here draws a band; a click alone keeps the selection.
-        if (ToolOf(*this) == editor::kArrowTool)
-            bandOrigin_ = event->position().toPoint();
-        event->accept();
-        return;
-    }
-    QWidget::mousePressEvent(event);
+    if (!ActiveTool().CanvasPress(event))
+        QWidget::mousePressEvent(event);
 }
 
 void CDesignCanvas::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
+    if (!ActiveTool().CanvasRelease(event))
         QWidget::mouseReleaseEvent(event);
-        return;
-    }
-    event->accept();
-    const QPoint point = event->position().toPoint();
-    const bool banding = band_ && band_->isVisible();
-    bandOrigin_.reset();
-    if (banding) {
-        band_->hide();
-        SelectTouching(band_->geometry(),
-                       event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier));
-        return;
-    }
-    // Qt sends the release to the widget that had the press; a release that ends over an
-    // item is not a release on the empty canvas.
-    if (!rect().contains(point) || qobject_cast<CControlItem*>(childAt(point)))
-        return;
-    if (const editor::Tool tool = ToolOf(*this))
-        CreateControlAt(point, *tool);
 }

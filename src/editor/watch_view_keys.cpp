@@ -3,38 +3,15 @@
 #include "editor/watch_view.h"
 
 #include "editor/design_canvas.h"
-#include "editor/control_editing/hit_zones.h"
+#include "editor/tools/canvas_tool.h"
 
 #include <QKeyEvent>
 
 bool CWndWatchView::HandleEditKey(QKeyEvent* event)
 {
+    // The editing keys are the shown canvas's tool's.
     CDesignCanvas* canvas = ShowsCanvas() ? CurrentCanvas() : nullptr;
-    if (!canvas)
-        return false;
-    const int key = event->key();
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (key == Qt::Key_D && mods == Qt::ControlModifier) {
-        canvas->SetKindLabelAll(true);
-        return true;
-    }
-    if (key == Qt::Key_A && mods == Qt::ControlModifier) {
-        canvas->SelectAll();
-        return true;
-    }
-    if (editor::ArrowOfKey(key)) {
-        canvas->NudgeSelected(key, mods.testFlag(Qt::ShiftModifier));
-        return true;
-    }
-    if (key == Qt::Key_Delete) {
-        canvas->DeleteSelected();
-        return true;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        canvas->OpenSelectedProperties();
-        return true;
-    }
-    return false;
+    return canvas && canvas->ActiveTool().KeyPress(event);
 }
 
 void CWndWatchView::ClearKindLabels()

@@ -1,0 +1,202 @@
+#include "editor/tools/select_tool.h"
+
+#include "editor/control_item.h"
+#include "editor/design_canvas.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QRubberBand>
+
+namespace editor {
+
+SelectTool::~SelectTool() { delete band_.data(); }
+
+bool SelectTool::Busy() const { return (drag_ && drag_->item) || bandOrigin_.has_value(); }
+
+bool SelectTool::CanvasPress(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return false;
+    canvas_.SetKindLabelAll(false);
+    // A drag from here draws a band; a click alone keeps the selection.
+    bandOrigin_ = event->position().toPoint();
+    event->accept();
+    return true;
+}
+
+bool SelectTool::CanvasMove(QMouseEvent* event)
+{
+    canvas_.setCursor(CanvasCursor());
+    if (!bandOrigin_ || !(event->buttons() & Qt::LeftButton))
+        return false;
+    const QPoint at = event->position().toPoint();
+    const bool shown = band_ && band_->isVisible();
+    if (!shown && (at - *bandOrigin_).manhattanLength() < QApplication::startDragDistance())
+        return true;
+    if (!band_)
+        band_ = new QRubberBand(QRubberBand::Rectangle, &canvas_);
+    band_->setGeometry(QRect(*bandOrigin_, at).normalized());
+    band_->show();
+    band_->raise();
+    return true;
+}
+
+bool SelectTool::CanvasRelease(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return false;
+    event->accept();
+    const bool banding = band_ && band_->isVisible();
+    bandOrigin_.reset();
+    if (banding) {
+        band_->hide();
+        canvas_.SelectTouching(band_->geometry(), event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier));
+    }
+    return true;
+}
+
+void SelectTool::ShowZoneCursor(CControlItem& item, HitZone zone) const
+{
+    // The client zone shows the canvas's cursor (arrow or cross by tool), as Windows'
+    // shared class cursor did; only the sizing zones have shapes of their own.
+    if (IsSizingZone(zone))
+        item.setCursor(CursorForZone(zone, CanvasCursor() == Qt::ArrowCursor));
+    else
+        item.unsetCursor();
+}
+
+bool SelectTool::ItemPress(CControlItem& item, QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return false;
+    event->accept();
+    const HitZone zone = item.ZoneAt(event->position().toPoint());
+    if (zone == HitZone::None) {
+        QApplication::beep();
+        return true;
+    }
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    bool pickAlone = false;
+    if (zone == HitZone::Client) {
+        // Ctrl toggles the control in the selection, Shift adds it; neither starts a move.
+        if (mods & Qt::ControlModifier) {
+            canvas_.ToggleSelected(&item);
+            return true;
+        }
+        if (mods & Qt::ShiftModifier) {
+            canvas_.SetItemSelected(&item, true);
+            return true;
+        }
+        // A press on one of several selected controls moves them all; on any other it
+        // selects that control alone.
+        pickAlone = item.IsSelected() && canvas_.CurrentSelection().ids.size() > 1;
+        if (item.IsSelected())
+            canvas_.SetItemSelected(&item, true);
+        else
+            canvas_.SelectOnly(&item);
+    }
+    drag_ = ItemGesture{&item, ItemDrag{zone, event->globalPosition().toPoint(), item.geometry()}, {}, pickAlone};
+    if (zone == HitZone::Client)
+        for (CControlItem* other : canvas_.Items())
+            if (other != &item && other->IsSelected())
+                drag_->group.emplace_back(other, other->geometry());
+    canvas_.BeginGesture();
+    ShowZoneCursor(item, zone);
+    return true;
+}
+
+bool SelectTool::ItemMove(CControlItem& item, QMouseEvent* event)
+{
+    event->accept();
+    if (drag_ && !(event->buttons() & Qt::LeftButton))  // the release went elsewhere
+        EndDrag();
+    if (!drag_ || drag_->item != &item) {
+        ShowZoneCursor(item, item.ZoneAt(event->position().toPoint()));
+        return true;
+    }
+    const QRect placed = drag_->drag.GeometryAt(event->globalPosition().toPoint());
+    if (placed == item.geometry())
+        return true;
+    item.setGeometry(placed);
+    drag_->pickAloneOnRelease = false;
+    const QPoint delta = placed.topLeft() - drag_->drag.start.topLeft();
+    for (const auto& [other, start] : drag_->group)
+        if (other)
+            other->setGeometry(start.translated(delta));
+    canvas_.ItemGeometryChanged(&item);
+    return true;
+}
+
+bool SelectTool::ItemRelease(CControlItem& item, QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        EndDrag();
+        ShowZoneCursor(item, item.ZoneAt(event->position().toPoint()));
+    } else if (event->button() == Qt::RightButton) {
+        item.ShowContextMenu(event->globalPosition().toPoint());
+    }
+    return true;
+}
+
+void SelectTool::EndDrag()
+{
+    if (!drag_)
+        return;
+    const ItemGesture gesture = std::move(*drag_);
+    drag_.reset();
+    CControlItem* item = gesture.item;
+    if (!item)  // the control went while it was dragged: nothing of the drag is left to record
+        return;
+    std::vector<const CControlItem*> moved{item};
+    for (const auto& [other, start] : gesture.group)
+        if (other)
+            moved.push_back(other);
+    if (gesture.pickAloneOnRelease)
+        canvas_.SelectOnly(item);
+    // The whole drag is one edit, whatever number of moves it took.
+    const bool move = gesture.drag.zone == HitZone::Client;
+    canvas_.EndGesture(move ? QStringLiteral("Move") : QStringLiteral("Resize"), moved);
+}
+
+bool SelectTool::ItemDoubleClick(CControlItem& item, QMouseEvent* event)
+{
+    // A double-click opens the control's properties, as Enter does for the selection.
+    event->accept();
+    if (event->button() != Qt::LeftButton || item.ZoneAt(event->position().toPoint()) == HitZone::None)
+        return true;
+    EndDrag();
+    canvas_.SelectOnly(&item);
+    item.OpenProperties();
+    return true;
+}
+
+bool SelectTool::KeyPress(QKeyEvent* event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (key == Qt::Key_D && mods == Qt::ControlModifier) {
+        canvas_.SetKindLabelAll(true);
+        return true;
+    }
+    if (key == Qt::Key_A && mods == Qt::ControlModifier) {
+        canvas_.SelectAll();
+        return true;
+    }
+    if (ArrowOfKey(key)) {
+        canvas_.NudgeSelected(key, mods.testFlag(Qt::ShiftModifier));
+        return true;
+    }
+    if (key == Qt::Key_Delete) {
+        canvas_.DeleteSelected();
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        canvas_.OpenSelectedProperties();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace editor
