@@ -54,13 +54,18 @@ void DrawDottedFrame(QPainter& p, int w, int h)
     p.drawPoints(gaps.constData(), int(gaps.size()));
 }
 
-void DrawHandles(QPainter& p, int w, int h, bool filled)
+// Each handle is a 3 by 3 square with a black outline. A filled one (the current control's)
+// has a white centre; a hollow one (the others of a selection) shows the canvas under the item
+// there, the frame's dot not drawn over it.
+void DrawHandles(QPainter& p, int w, int h, bool filled, const QImage& backBuffer, QPoint itemPos)
 {
     const QPoint centres[4] = {{0, h / 2}, {w / 2, 0}, {w - 1, h / 2}, {w / 2, h - 1}};
     for (const QPoint& c : centres) {
-        // The others of a selection: the same handle in reverse, light where it is dark.
-        p.fillRect(QRect(c - QPoint(1, 1), QSize(3, 3)), filled ? Qt::black : Qt::white);
-        p.fillRect(QRect(c, QSize(1, 1)), filled ? Qt::white : Qt::black);
+        p.fillRect(QRect(c - QPoint(1, 1), QSize(3, 3)), Qt::black);
+        if (filled)
+            p.fillRect(QRect(c, QSize(1, 1)), Qt::white);
+        else if (backBuffer.rect().contains(itemPos + c))
+            p.fillRect(QRect(c, QSize(1, 1)), QColor(backBuffer.pixel(itemPos + c)));
     }
 }
 
@@ -107,7 +112,7 @@ void PaintControlPreview(QPainter& painter, const QImage* backBuffer, QPoint ite
 
     DrawDottedFrame(painter, w, h);
     if (selected)
-        DrawHandles(painter, w, h, current);
+        DrawHandles(painter, w, h, current, *backBuffer, itemPos);
 
     painter.setBackgroundMode(Qt::TransparentMode);
     if (kindLabel) {

@@ -156,18 +156,27 @@ TEST_F(SelectionTest, FormatLinesUpTheSelectionOnTheCurrentControlInOneStep)
     EXPECT_EQ(History().index(), 1) << "one step";
 }
 
-TEST_F(SelectionTest, TheCurrentControlHasDarkHandlesTheOthersLight)
+TEST_F(SelectionTest, TheCurrentControlHasFilledHandlesTheOthersHollow)
 {
     Click(Item(0), {10, 10});
     Click(Item(2), {10, 10}, Qt::ControlModifier);
-    const auto centreOfLeftHandle = [](CControlItem* item) {
-        const QImage image = item->grab().toImage();
-        return image.pixelColor(0, item->height() / 2);
+    const auto leftHandle = [](CControlItem* item, int dx) {
+        return item->grab().toImage().pixelColor(dx, item->height() / 2);
     };
-    EXPECT_EQ(centreOfLeftHandle(Item(2)), QColor(Qt::white)) << "current: black around white";
-    EXPECT_EQ(Item(2)->grab().toImage().pixelColor(1, Item(2)->height() / 2), QColor(Qt::black));
-    EXPECT_EQ(centreOfLeftHandle(Item(0)), QColor(Qt::black)) << "other: white around black";
-    EXPECT_EQ(Item(0)->grab().toImage().pixelColor(1, Item(0)->height() / 2), QColor(Qt::white));
+    const auto canvasUnder = [this](CControlItem* item) {
+        return canvas->RenderCanvas().pixelColor(item->pos() + QPoint(0, item->height() / 2));
+    };
+    EXPECT_EQ(leftHandle(Item(2), 0), QColor(Qt::white)) << "current: black around white";
+    EXPECT_EQ(leftHandle(Item(2), 1), QColor(Qt::black));
+    EXPECT_EQ(leftHandle(Item(0), 0), canvasUnder(Item(0))) << "other: black around the canvas";
+    EXPECT_NE(leftHandle(Item(0), 0), QColor(Qt::white));
+    EXPECT_EQ(leftHandle(Item(0), 1), QColor(Qt::black));
+
+    // Ctrl+click on the other makes it current: the looks change places.
+    Click(Item(0), {10, 10}, Qt::ControlModifier);
+    Click(Item(0), {10, 10}, Qt::ControlModifier);
+    EXPECT_EQ(leftHandle(Item(0), 0), QColor(Qt::white));
+    EXPECT_EQ(leftHandle(Item(2), 0), canvasUnder(Item(2)));
 }
 
 }  // namespace
