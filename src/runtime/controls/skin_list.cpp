@@ -1,6 +1,7 @@
 #include "runtime/controls/skin_list.h"
 
 #include "runtime/controls/control_support.h"
+#include "runtime/controls/skin_list_icons.h"
 #include "runtime/draw/stretch.h"
 
 #include <QHelpEvent>
@@ -43,8 +44,67 @@ CSkinListCtrl::CSkinListCtrl(QWidget* parent) : SkinControl(parent)
 
 CSkinListCtrl::~CSkinListCtrl()
 {
-    // The view must not outlive its model's items while it tears down.
+    // The views must not outlive their model's items while they tear down.
+    delete icons_;
     setModel(nullptr);
+}
+
+void CSkinListCtrl::SetViewStyle(int listStyle, int listAlign, bool autoArrange, bool noLabelWrap)
+{
+    style_ = listStyle;
+    const bool report = listStyle == skin::ListStyle_Report;
+    if (report) {
+        delete icons_;
+        icons_ = nullptr;
+        setFocusProxy(nullptr);
+        viewport()->show();
+    } else {
+        if (!icons_) {
+            icons_ = new CSkinListIconView(this);
+            icons_->setModel(&model_);
+            icons_->setSelectionModel(selectionModel());
+            icons_->setGeometry(rect());
+            icons_->show();
+        }
+        icons_->SetLayout(IconViewLayoutFor(listStyle, listAlign, autoArrange, noLabelWrap));
+        // The rows underneath never show: the icon view covers the whole control.
+        viewport()->hide();
+        header_->hide();
+        setFocusProxy(icons_);
+    }
+    SetNoScroll(noScroll_);
+    SyncIconView();
+}
+
+void CSkinListCtrl::SetNoScroll(bool on)
+{
+    noScroll_ = on;
+    const Qt::ScrollBarPolicy own = on || icons_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    setHorizontalScrollBarPolicy(own);
+    setVerticalScrollBarPolicy(own);
+    if (icons_) {
+        const Qt::ScrollBarPolicy bars = on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+        icons_->setHorizontalScrollBarPolicy(bars);
+        icons_->setVerticalScrollBarPolicy(bars);
+    }
+}
+
+void CSkinListCtrl::SyncIconView()
+{
+    if (!icons_)
+        return;
+    icons_->setSelectionMode(selectionMode());
+    icons_->setEditTriggers(editTriggers());
+    icons_->setFocusPolicy(focusPolicy());
+}
+
+bool CSkinListCtrl::event(QEvent* event)
+{
+    const bool handled = SkinControl::event(event);
+    // The list's own resizing (a scroll area's resizeEvent is its viewport's, hidden here).
+    if (event->type() == QEvent::Resize && icons_)
+        icons_->setGeometry(rect());
+    return handled;
 }
 
 void CSkinListCtrl::SetImages(draw::ImagePtr normal, draw::ImagePtr disabled)
@@ -52,6 +112,8 @@ void CSkinListCtrl::SetImages(draw::ImagePtr normal, draw::ImagePtr disabled)
     normal_ = std::move(normal);
     disabled_ = std::move(disabled);
     viewport()->update();
+    if (icons_)
+        icons_->viewport()->update();
 }
 
 void CSkinListCtrl::SetHeaderImages(draw::ImagePtr n, draw::ImagePtr h, draw::ImagePtr s,
@@ -64,17 +126,21 @@ void CSkinListCtrl::SetCustomRowDrawing(bool on)
 {
     customRows_ = on;
     viewport()->update();
+    if (icons_)
+        icons_->viewport()->update();
 }
 
 void CSkinListCtrl::SetSingleSelection(bool on)
 {
     setSelectionMode(on ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
+    SyncIconView();
 }
 
 void CSkinListCtrl::SetEditLabels(bool on)
 {
     setEditTriggers(on ? QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked
                        : QAbstractItemView::NoEditTriggers);
+    SyncIconView();
 }
 
 int CSkinListCtrl::InsertColumn(int index, const QString& heading, int width, Qt::Alignment format)
@@ -167,6 +233,10 @@ void CSkinListCtrl::SelectItem(int row, bool select)
 
 QRect CSkinListCtrl::RowRect(int row) const
 {
+    if (icons_) {
+        const QRect item = icons_->visualRect(model_.index(row, 0));
+        return item.isValid() ? item.translated(icons_->viewport()->mapTo(this, QPoint())) : QRect();
+    }
     const QRect cell = visualRect(model_.index(row, 0));
     if (!cell.isValid())
         return QRect();
@@ -201,7 +271,7 @@ void CSkinListCtrl::DrawSkin(const DrawItemRecord& record)
     // below the header.
     p.save();
     p.translate(-viewport()->pos());
-    DrawBackground(p, isEnabled() ? normal_.get() : disabled_.get());
+    DrawArtwork(p);
     p.restore();
 
     const QRegion all(viewport()->rect());
@@ -222,6 +292,32 @@ void CSkinListCtrl::DrawSkin(const DrawItemRecord& record)
                           rows.height(), kWhiteKey);
 }
 
+void CSkinListCtrl::DrawArtwork(QPainter& p) const
+{
+    DrawBackground(p, isEnabled() ? normal_.get() : disabled_.get());
+}
+
+bool CSkinListCtrl::DrawItemBackground(QPainter& p, int row, const QRect& rect) const
+{
+    if (ISkinWindow* window = SkinWindowOf(this)) {
+        DrawItemRecord record;
+        record.CtlType = ODT_LISTVIEW;
+        record.CtlID = ControlIdOf(this);
+        record.itemID = row;
+        record.hwndItem = const_cast<CSkinListCtrl*>(this);
+        record.hDC = &p;
+        record.rcItem = rect;
+        record.itemData = model_.data(model_.index(row, 0), Qt::UserRole).value<quintptr>();
+        if (window->DrawChild(record.CtlID, record))
+            return true;
+    }
+    if (selectionModel()->isRowSelected(row, QModelIndex()))
+        p.fillRect(rect, selection_);
+    else if (hotTracking_ && row == hot_)
+        p.fillRect(rect, hotColor_);
+    return false;
+}
+
 void CSkinListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const
 {
@@ -231,22 +327,8 @@ void CSkinListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& optio
     }
     const int row = index.row();
     const QRect rowRect(0, option.rect.y(), viewport()->width(), option.rect.height());
-    if (ISkinWindow* window = SkinWindowOf(this)) {
-        DrawItemRecord record;
-        record.CtlType = ODT_LISTVIEW;
-        record.CtlID = ControlIdOf(this);
-        record.itemID = row;
-        record.hwndItem = const_cast<CSkinListCtrl*>(this);
-        record.hDC = painter;
-        record.rcItem = rowRect;
-        record.itemData = model_.data(model_.index(row, 0), Qt::UserRole).value<quintptr>();
-        if (window->DrawChild(record.CtlID, record))
-            return;
-    }
-    if (selectionModel()->isRowSelected(row, QModelIndex()))
-        painter->fillRect(rowRect, selection_);
-    else if (hotTracking_ && row == hot_)
-        painter->fillRect(rowRect, hotColor_);
+    if (DrawItemBackground(*painter, row, rowRect))
+        return;
     for (int c = 0; c < model_.columnCount(); ++c) {
         if (header_->isSectionHidden(c))
             continue;
@@ -273,8 +355,11 @@ void CSkinListCtrl::SetHot(int row)
     if (row == hot_)
         return;
     hot_ = row;
-    if (hotTracking_)
-        viewport()->update();
+    if (!hotTracking_)
+        return;
+    viewport()->update();
+    if (icons_)
+        icons_->viewport()->update();
 }
 
 void CSkinListCtrl::mouseMoveEvent(QMouseEvent* event)
@@ -314,18 +399,15 @@ QWidget* CreateSkinListCtrl(const skin::ControlRecord& record, const CreateConte
     const auto& r = static_cast<const skin::ListCtrlRecord&>(record);
     auto* list = MakeSkinControl<CSkinListCtrl>(r, ctx, r.IsTabStop != 0);
     list->setProperty("listStyle", r.ListStyle);
-    const bool report = r.ListStyle == skin::ListStyle_Report;
-    list->header()->setVisible(report && !r.IsNoHeader);
+    list->header()->setVisible(!r.IsNoHeader);
     list->header()->setSectionsClickable(!r.IsNoSortHeader);
     list->SetSortOrder(r.ListSort == skin::ListSort_Ascending    ? 1
                        : r.ListSort == skin::ListSort_Descending ? 2
                                                                  : 0);
     list->SetSingleSelection(r.IsSingleSel != 0);
     list->SetEditLabels(r.IsEditLabels != 0);
-    if (r.IsNoScroll) {
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
+    list->SetNoScroll(r.IsNoScroll != 0);
+    list->SetViewStyle(r.ListStyle, r.ListAlign, r.IsAutoArrange != 0, r.IsNoLabelWrap != 0);
     auto cut = CutAtRect(ctx, r);
     list->SetImages(std::move(cut[0]), std::move(cut[3]));
     auto header = LoadNamedImages(ctx.skinFolder, r.HeaderBkN, r.HeaderBkH, r.HeaderBkS, r.HeaderBkD);

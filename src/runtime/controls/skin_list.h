@@ -1,9 +1,10 @@
 #pragma once
-// CSkinListCtrl: the list control in report style, rows of cells under a CSkinHeaderCtrl,
-// with the window's artwork stretched behind them. Selection, keyboard, scrolling and label
-// editing stay Qt's; the rows are drawn by the control (selection and hot colours) when
-// custom row drawing is on, else Qt's painting is laid over the artwork with its white
-// background left out.
+// CSkinListCtrl: the list control. In report style, rows of cells under a CSkinHeaderCtrl,
+// with the window's artwork stretched behind them; in the icon, small icon and list styles a
+// CSkinListIconView over the same items shows them on the same artwork. Selection, keyboard,
+// scrolling and label editing stay Qt's; the rows (items) are drawn by the control (selection
+// and hot colours) when custom row drawing is on, else Qt's painting is laid over the artwork
+// with its white background left out.
 
 #include "runtime/controls/control_factory.h"
 #include "runtime/controls/skin_control.h"
@@ -23,6 +24,8 @@ constexpr int ODT_LISTVIEW = 102;
 // The longest tool tip a cell shows.
 constexpr int kMaxTipText = 79;
 
+class CSkinListIconView;
+
 class CSkinListCtrl : public SkinControl<QTreeView> {
     Q_OBJECT
 public:
@@ -37,6 +40,13 @@ public:
     void SetCustomRowDrawing(bool on);
     bool CustomRowDrawing() const { return customRows_; }
     void SetToolTipsEnabled(bool on) { toolTips_ = on; }
+    bool ToolTipsEnabled() const { return toolTips_; }
+    // The ListStyle (skin::ListStyle_*) with the alignment and flags that lay out the three
+    // styles other than report; report shows the rows and the header, the others the icon view.
+    void SetViewStyle(int listStyle, int listAlign = skin::ListAlign_Top, bool autoArrange = false, bool noLabelWrap = false);
+    int ViewStyle() const { return style_; }
+    CSkinListIconView* IconView() const { return icons_; }
+    void SetNoScroll(bool on);
     void SetTag(const QString& tag) { tag_ = tag; }
     QString Tag() const { return tag_; }
     std::optional<QFont> GetRowFont() const { return rowFont_; }
@@ -61,13 +71,23 @@ public:
     int GetItemCount() const { return model_.rowCount(); }
     bool IsItemSelected(int row) const;
     void SelectItem(int row, bool select = true);
-    // The whole row's rectangle in the control's coordinates.
+    // The whole row's rectangle (an item's rectangle in the icon view) in the control's coordinates.
     QRect RowRect(int row) const;
     // What the cell's tool tip says: its text after the window had its say, 79 characters at most.
     QString TipTextOf(int row, int column);
 
     // A point right of the last column still hits its row: rows are drawn across the width.
     QModelIndex indexAt(const QPoint& point) const override;
+
+    // For the icon view, which draws and hits its items for the list.
+    bool PaintsOverArtwork() const { return PaintModeNow() != SkinPaintMode::Standard; }
+    void DrawArtwork(QPainter& p) const;
+    // Offers the row to the skin window (SKM_DRAWCHILD) and, when it declines, fills `rect` with
+    // the selection or the hot colour as the row's state asks; true when the window drew it.
+    bool DrawItemBackground(QPainter& p, int row, const QRect& rect) const;
+    void SetHot(int row);
+    void BeforeViewInput(QEvent* event, QPoint offset) { core_.Before(this, event, offset); }
+    void AfterViewInput(QEvent* event) { core_.After(this, event); }
 
 protected:
     void DrawSkin(const DrawItemRecord& record) override;
@@ -76,12 +96,14 @@ protected:
                  const QModelIndex& index) const override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
-    void SetHot(int row);
+    void SyncIconView();
 
     QStandardItemModel model_;
     CSkinHeaderCtrl* header_ = nullptr;
+    CSkinListIconView* icons_ = nullptr;
     draw::ImagePtr normal_, disabled_;
     std::optional<QFont> rowFont_;
     QColor selection_{200, 200, 200};
@@ -92,6 +114,8 @@ private:
     bool toolTips_ = false;
     int hot_ = -1;
     int sort_ = 0;
+    int style_ = skin::ListStyle_Report;
+    bool noScroll_ = false;
 };
 
 // The creation operation of LISTCTRL.

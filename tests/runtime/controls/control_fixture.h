@@ -39,12 +39,22 @@ public:
         notifies.push_back(record);
         return onNotify ? onNotify(record) : 0;
     }
+    void ChildMouse(int controlId, int message, QPoint pos) override
+    {
+        mouse.push_back({controlId, message, pos});
+        CUIWnd::ChildMouse(controlId, message, pos);
+    }
     void GetTipText(QString& text, QWidget*) override
     {
         if (tipReplacement)
             text = *tipReplacement;
     }
 
+    struct MouseReport {
+        int id, message;
+        QPoint pos;
+    };
+    std::vector<MouseReport> mouse;
     std::vector<ScrollMessage> scrolls;
     std::vector<runtime::NotifyRecord> notifies;
     std::function<void(int, int, int, QWidget*)> onScroll;
