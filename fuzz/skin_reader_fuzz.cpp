@@ -6,7 +6,9 @@
 // - unless the writer had to cut a value to fit a line, F2 == F3: M1 and M2 agree on
 //   everything the file carries (flags as 0/1, images as file names, conditional keys);
 // - the values the reader passed over name windows and controls of M1, and the skin checks
-//   run over M1 without opening anything (its folder does not exist).
+//   run over M1 without opening anything (its folder does not exist);
+// - the control sections alone (the editor's paste) read from F2 are as many as M2's
+//   controls, and read from the input itself they end in no fault.
 
 #include "skin/model_compare.h"
 #include "skin/reader.h"
@@ -78,6 +80,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckLines(f3);
     SkinModel m3;
     ParseSkinText(f3, m3);
+
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::u16string units(bytes.size() / 2, u'\0');
+    for (std::size_t i = 0; i < units.size(); ++i)
+        units[i] = char16_t(static_cast<unsigned char>(bytes[2 * i]) | (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
+    (void)ReadControlSections(units, 64);
+    // Windows of one name share their controls on reading, so only the count is compared.
+    std::size_t controls = 0;
+    for (const auto& w : m2.windows())
+        controls += w->controls.size();
+    if (ReadControlSections(f2).controls.size() != controls)
+        Fail("the control sections read alone are not the file's");
 
     if (std::string d = FirstDifference(m2, m3); !d.empty())
         Fail("second generation differs:", d);

@@ -239,23 +239,39 @@ public:
         // The first line carries the byte-order mark and never starts a section.
         if (!lines_.Next(line))
             return;
-        while (lines_.Next(line)) {
-            const std::u16string_view text = line.text;
-            if (text.empty() || text[0] != u'[')
-                continue;
-            const std::u16string_view section = SectionNameOf(text);
-            if (!lines_.Next(line))
-                return;
-            const std::u16string_view typeLine = line.text;
-            if (!IsTypeLine(typeLine))
-                continue;  // passed over up to the next section start
-            const std::u16string_view type = TrimRight(typeLine.substr(5));
+        ForEachSection([&](std::u16string_view section, std::u16string_view type) {
             if (EqualsExactly(type, "window")) {
                 ReadWindow();
             } else if (const std::optional<ControlKind> kind = KindFromKeyword(type)) {
                 ReadControl(section, *kind);
             }
-        }
+            return true;
+        });
+    }
+
+    // The control sections of text that holds no whole file: every section of a control kind,
+    // whatever window it names; the text's first line may start one.
+    void RunControls(ControlSections& out, std::size_t limit)
+    {
+        ForEachSection([&](std::u16string_view, std::u16string_view type) {
+            if (EqualsExactly(type, "window"))
+                return true;
+            const std::optional<ControlKind> kind = KindFromKeyword(type);
+            if (!kind) {
+                ++out.unknownSections;
+                if (out.unknownTypes.size() < ControlSections::kTypesKept &&
+                    std::find(out.unknownTypes.begin(), out.unknownTypes.end(), type) == out.unknownTypes.end())
+                    out.unknownTypes.emplace_back(type);
+                return true;
+            }
+            if (out.controls.size() >= limit) {
+                out.overLimit = true;
+                return false;
+            }
+            out.controls.push_back(ReadControlKeys(*kind, pending_.size()));
+            return true;
+        });
+        pending_.clear();
     }
 
     // Hands the values passed over to the caller, numbered by window and control.
@@ -272,6 +288,28 @@ public:
     }
 
 private:
+    // Calls `onSection(name, type)` for each section start that is followed by a "Type=" line,
+    // with the type value; the keys are read by `onSection` (or passed over up to the next
+    // section start). False from `onSection` stops the read.
+    template <class F>
+    void ForEachSection(F&& onSection)
+    {
+        Line line;
+        while (lines_.Next(line)) {
+            const std::u16string_view text = line.text;
+            if (text.empty() || text[0] != u'[')
+                continue;
+            const std::u16string_view section = SectionNameOf(text);
+            if (!lines_.Next(line))
+                return;
+            const std::u16string_view typeLine = line.text;
+            if (!IsTypeLine(typeLine))
+                continue;  // passed over up to the next section start
+            if (!onSection(section, TrimRight(typeLine.substr(5))))
+                return;
+        }
+    }
+
     // Runs over the key lines of a section: up to an empty line or the end of the text.
     template <class F>
     void ForEachKey(F&& apply)
@@ -296,11 +334,12 @@ private:
         cacheValid_ = false;  // a window now exists that an earlier miss did not see
     }
 
-    void ReadControl(std::u16string_view section, ControlKind kind)
+    // A record of `kind` with the defaults, then the section's keys; the values that did not
+    // convert are noted from `unreadBefore` on.
+    std::unique_ptr<ControlRecord> ReadControlKeys(ControlKind kind, std::size_t unreadBefore)
     {
         std::unique_ptr<ControlRecord> record = CreateDefaultRecord(kind);
         const KeyIndex<FieldSpec>& index = KeyIndexOf(kind);
-        const std::size_t unreadBefore = pending_.size();
         ForEachKey([&](const KeyValue& kv) {
             const FieldSpec* f = index.Find(kv.key);
             if (!f)
@@ -309,6 +348,13 @@ private:
             if (unread_)
                 NoteValue(unreadBefore, *f, kv.value, converted);
         });
+        return record;
+    }
+
+    void ReadControl(std::u16string_view section, ControlKind kind)
+    {
+        const std::size_t unreadBefore = pending_.size();
+        std::unique_ptr<ControlRecord> record = ReadControlKeys(kind, unreadBefore);
         WindowRecord* window = WindowOf(section);
         if (window) {
             for (std::size_t i = unreadBefore; i < pending_.size(); ++i) {
@@ -435,6 +481,17 @@ void ParseSkinText(std::u16string_view units, SkinModel& model, std::vector<Unre
     SkinParser parser(units, model, unread);
     parser.Run();
     parser.Finish();
+}
+
+ControlSections ReadControlSections(std::u16string_view units, std::size_t limit)
+{
+    if (!units.empty() && units.front() == u'\uFEFF')
+        units.remove_prefix(1);
+    ControlSections sections;
+    SkinModel none;
+    SkinParser parser(units, none, nullptr);
+    parser.RunControls(sections, limit);
+    return sections;
 }
 
 void ParseSkinBytes(std::string_view bytes, SkinModel& model) { ParseSkinBytes(bytes, model, nullptr); }

@@ -6,6 +6,8 @@
 #include "skin/paths.h"
 #include "skin/skin_model.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +58,22 @@ void ParseSkinText(std::u16string_view units, SkinModel& model, std::vector<Unre
 // The same for raw file bytes (UTF-16LE; a trailing odd byte is ignored).
 void ParseSkinBytes(std::string_view bytes, SkinModel& model);
 void ParseSkinBytes(std::string_view bytes, SkinModel& model, std::vector<UnreadValue>* unread);
+
+// The control sections of a text that is not a whole skin file (what the editor's clipboard
+// carries, or sections taken from a skin file in a text editor), read by the file's own rules:
+// every section whose "Type=" line names a control kind, in text order, whatever window its
+// name designates and whether that window's section is there or not. Window sections, and
+// sections without a "Type=" line (comments, the version), are passed over. A byte-order mark
+// may come first, and the first line may start a section. At most `limit` controls are read.
+struct ControlSections {
+    std::vector<std::unique_ptr<ControlRecord>> controls;  // Rect as the section gives it
+    std::size_t unknownSections = 0;  // sections whose type names no control kind
+    // The first distinct type values of those, to tell the user: at most kTypesKept.
+    static constexpr std::size_t kTypesKept = 5;
+    std::vector<std::u16string> unknownTypes;
+    bool overLimit = false;  // another control section followed the `limit`th
+};
+ControlSections ReadControlSections(std::u16string_view units, std::size_t limit = SIZE_MAX);
 
 // The value the reader takes from one key line's text: between the first and the second
 // '=', trimmed on both sides (empty when there is no '=').
