@@ -4,8 +4,10 @@
 #include "runtime/controls/skin_header.h"
 
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QTreeWidgetItemIterator>
 
 namespace runtime {
 
@@ -50,6 +52,20 @@ void CSkinTreeCtrl::SetTreeStyle(unsigned style)
     style_ = style;
     // Roots are indented only where lines or buttons would reach them.
     setRootIsDecorated((style & TVS_LINESATROOT) && (style & (TVS_HASLINES | TVS_HASBUTTONS)));
+    // A drag of an item begins (the skin window may take it up); nothing is dropped here.
+    setDragEnabled(!(style & TVS_DISABLEDRAGDROP));
+    setDragDropMode(style & TVS_DISABLEDRAGDROP ? QAbstractItemView::NoDragDrop : QAbstractItemView::DragOnly);
+    if (!(style & TVS_TRACKSELECT))
+        SetHot(QModelIndex());
+    for (QTreeWidgetItemIterator it(this); *it; ++it) {
+        QTreeWidgetItem* item = *it;
+        item->setFlags(style & TVS_CHECKBOXES ? item->flags() | Qt::ItemIsUserCheckable
+                                              : item->flags() & ~Qt::ItemIsUserCheckable);
+        if (style & TVS_CHECKBOXES)
+            item->setCheckState(0, item->checkState(0));
+        else
+            item->setData(0, Qt::CheckStateRole, QVariant());
+    }
     setEditTriggers(style & TVS_EDITLABELS
                         ? QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked
                         : QAbstractItemView::NoEditTriggers);
@@ -73,6 +89,12 @@ QTreeWidgetItem* CSkinTreeCtrl::InsertItem(const QString& text, QTreeWidgetItem*
     Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     if (style_ & TVS_EDITLABELS)
         flags |= Qt::ItemIsEditable;
+    if (!(style_ & TVS_DISABLEDRAGDROP))
+        flags |= Qt::ItemIsDragEnabled;
+    if (style_ & TVS_CHECKBOXES) {
+        flags |= Qt::ItemIsUserCheckable;
+        item->setCheckState(0, Qt::Unchecked);
+    }
     item->setFlags(flags);
     if (parent)
         parent->addChild(item);
@@ -87,11 +109,36 @@ QRect CSkinTreeCtrl::RowRect(const QTreeWidgetItem* item) const
     return r.isValid() ? QRect(0, r.y(), viewport()->width(), r.height()) : QRect();
 }
 
+QStyleOptionViewItem CSkinTreeCtrl::OptionOf(const QTreeWidgetItem* item) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualItemRect(item);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.checkState = item->checkState(0);
+    option.text = item->text(0);
+    return option;
+}
+
+QRect CSkinTreeCtrl::CheckRect(const QTreeWidgetItem* item) const
+{
+    if (!item || !(style_ & TVS_CHECKBOXES) || !visualItemRect(item).isValid())
+        return QRect();
+    // Where Qt's item delegate takes a click as one on the check box.
+    const QStyleOptionViewItem option = OptionOf(item);
+    return style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this);
+}
+
 QRect CSkinTreeCtrl::TextRect(const QTreeWidgetItem* item) const
 {
     QRect r = visualItemRect(item);
     if (!r.isValid())
         return r;
+    const QRect check = CheckRect(item);
+    if (check.isValid()) {
+        const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+        r.setLeft(std::max(r.left(), check.right() + 1 + margin));
+    }
     if (!item->icon(0).isNull())
         r.setLeft(r.left() + iconSize().width() + kImageGap);
     r.setRight(viewport()->width() - 1);
@@ -132,9 +179,74 @@ void CSkinTreeCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& optio
     DrawTreeItem(*painter, index, row);
 }
 
+bool CSkinTreeCtrl::ShowsSelection() const
+{
+    return (style_ & TVS_SHOWSELALWAYS) || hasFocus();
+}
+
+QModelIndex CSkinTreeCtrl::indexAt(const QPoint& point) const
+{
+    const QModelIndex index = QTreeWidget::indexAt(point);
+    const QTreeWidgetItem* item = itemFromIndex(index);
+    if (!item || (style_ & TVS_FULLROWSELECT))
+        return index;
+    // The label: from the check box (or the image, or the text) to the text's end.
+    const QRect text = TextRect(item);
+    int left = text.left();
+    if (!item->icon(0).isNull())
+        left -= iconSize().width() + kImageGap;
+    if (const QRect check = CheckRect(item); check.isValid())
+        left = std::min(left, check.left());
+    const int right = text.left() + fontMetrics().horizontalAdvance(item->text(0)) + kImageGap;
+    return point.x() >= left && point.x() <= right ? index : QModelIndex();
+}
+
+QString CSkinTreeCtrl::TipTextAt(const QPoint& point) const
+{
+    const QTreeWidgetItem* item = itemAt(point);
+    if ((style_ & TVS_NOTOOLTIPS) || !item)
+        return QString();
+    if (style_ & TVS_INFOTIP) {
+        // An info tip for every item: its own tip text, else its label.
+        const QString tip = item->toolTip(0);
+        return tip.isEmpty() ? item->text(0) : tip;
+    }
+    // A tip only for a text the row cuts short, as a tree shows it.
+    return fontMetrics().horizontalAdvance(item->text(0)) > TextRect(item).width() ? item->text(0) : QString();
+}
+
+void CSkinTreeCtrl::SetHot(const QModelIndex& index)
+{
+    if (index == QModelIndex(hot_))
+        return;
+    if (hot_.isValid())
+        viewport()->update(RowRect(itemFromIndex(hot_)));
+    hot_ = index;
+    if (index.isValid()) {
+        viewport()->update(RowRect(itemFromIndex(index)));
+        viewport()->setCursor(Qt::PointingHandCursor);
+    } else {
+        viewport()->unsetCursor();
+    }
+}
+
+void CSkinTreeCtrl::focusInEvent(QFocusEvent* event)
+{
+    SkinControl::focusInEvent(event);
+    if (!(style_ & TVS_SHOWSELALWAYS))
+        viewport()->update();
+}
+
+void CSkinTreeCtrl::focusOutEvent(QFocusEvent* event)
+{
+    SkinControl::focusOutEvent(event);
+    if (!(style_ & TVS_SHOWSELALWAYS))
+        viewport()->update();
+}
+
 void CSkinTreeCtrl::DrawTreeItem(QPainter& p, const QModelIndex& index, const QRect& row) const
 {
-    if (selectionModel()->isSelected(index))
+    if (ShowsSelection() && selectionModel()->isSelected(index))
         p.fillRect(row, selection_);
     const QTreeWidgetItem* item = itemFromIndex(index);
     if (!item)
@@ -148,22 +260,36 @@ void CSkinTreeCtrl::DrawTreeItem(QPainter& p, const QModelIndex& index, const QR
     }
     p.save();
     p.setPen(isEnabled() ? textColor_ : disabledTextColor_);
+    if (index == QModelIndex(hot_)) {
+        QFont hot = p.font();
+        hot.setUnderline(true);
+        p.setFont(hot);
+    }
     DrawCellText(p, QRect(text.left(), row.top(), text.width(), row.height()), item->text(0));
     p.restore();
 }
 
 bool CSkinTreeCtrl::viewportEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip) {
+    switch (event->type()) {
+    case QEvent::ToolTip: {
         auto* help = static_cast<QHelpEvent*>(event);
-        const QTreeWidgetItem* item = itemAt(help->pos());
-        // A tip only for a text the row cuts short, as a tree shows it.
-        if (!(style_ & TVS_NOTOOLTIPS) && item &&
-            fontMetrics().horizontalAdvance(item->text(0)) > TextRect(item).width())
-            QToolTip::showText(help->globalPos(), item->text(0), viewport(), RowRect(item));
-        else
+        const QString tip = TipTextAt(help->pos());
+        if (tip.isEmpty())
             QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, viewport(), RowRect(itemAt(help->pos())));
         return true;
+    }
+    case QEvent::MouseMove:
+        if (style_ & TVS_TRACKSELECT)
+            SetHot(indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
+        break;
+    case QEvent::Leave:
+        SetHot(QModelIndex());
+        break;
+    default:
+        break;
     }
     return SkinControl::viewportEvent(event);
 }

@@ -2,7 +2,13 @@
 // CSkinTreeCtrl: a tree over the window's artwork whose every row the control draws itself:
 // the selected row filled across the whole width, the item's image 2 pixels left of its text,
 // the text in black. No lines, expand buttons, check boxes or focus frame are drawn, while the
-// tree's styles still decide how Qt lays the items out and handles mouse and keyboard.
+// tree's styles still decide how Qt lays the items out and handles mouse and keyboard:
+// check boxes are there to click (and Space toggles them) in the place the system keeps for
+// them, though unseen, as an application on the skin shows them; track select underlines the
+// item under the mouse and shows the hand over it; info tips show for every item, not only
+// for a text cut short; items can be dragged unless drag-and-drop is disabled; a click hits
+// the item on its label only, across the whole row with full-row select; the selected row
+// shows while the tree has the focus, always with show-selection-always.
 
 #include "runtime/controls/control_factory.h"
 #include "runtime/controls/skin_control.h"
@@ -50,6 +56,17 @@ public:
     // The full-width rectangle of an item's row, and where its text goes, in viewport coordinates.
     QRect RowRect(const QTreeWidgetItem* item) const;
     QRect TextRect(const QTreeWidgetItem* item) const;
+    // Where the item's (unseen) check box lies, when the tree has check boxes.
+    QRect CheckRect(const QTreeWidgetItem* item) const;
+    // The item a click at `point` hits: on its label (check box, image and text) only, unless
+    // the tree selects full rows.
+    QModelIndex indexAt(const QPoint& point) const override;
+    // The item under the mouse while track select is on, or none.
+    const QTreeWidgetItem* HotItem() const { return itemFromIndex(hot_); }
+    // The text the item's tip shows at `point`, empty for none.
+    QString TipTextAt(const QPoint& point) const;
+    // Whether the selected row shows its fill now.
+    bool ShowsSelection() const;
     // How many times the rows were painted since the count was reset (expansion repaints once).
     int PaintCount() const { return paints_; }
     void ResetPaintCount() { paints_ = 0; }
@@ -63,13 +80,19 @@ protected:
                  const QModelIndex& index) const override;
     void drawBranches(QPainter*, const QRect&, const QModelIndex&) const override {}
     bool viewportEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    QStyleOptionViewItem OptionOf(const QTreeWidgetItem* item) const;
+    void SetHot(const QModelIndex& index);
+
     unsigned style_ = 0;
     draw::ImagePtr normal_, disabled_;
     QColor textColor_{0, 0, 0};
     QColor disabledTextColor_{0, 0, 0};
     QColor selection_{0, 0, 128};
+    QPersistentModelIndex hot_;
     int paints_ = 0;
 };
 

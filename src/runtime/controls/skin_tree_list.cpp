@@ -66,8 +66,9 @@ bool CSkinTreeList::Create(const QRect& rect, QWidget* parent, int id, int heade
 
     tree_ = new CTreeListTree(this);
     SetControlId(tree_, kTreeId);
-    // Its roots indented as for lines at the root, so that a level shows at once.
-    tree_->SetTreeStyle(TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT);
+    // Its roots indented as for lines at the root, so that a level shows at once; a click on
+    // any column selects the row, and the selection shows whether or not the tree has the focus.
+    tree_->SetTreeStyle(TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_FULLROWSELECT | TVS_SHOWSELALWAYS);
     // The columns end at the header's right edge: nothing to scroll sideways.
     tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     header_ = new CSkinHeaderCtrl(this);

@@ -1,6 +1,7 @@
 // The tree on hand-made skins: the sample tree on the artwork, the selected row's fill and
 // black text, no lines or buttons whatever the styles, the background stretched around the
-// resizing point, one repaint per expansion.
+// resizing point, one repaint per expansion; what the check box, track select, info tip,
+// drag-and-drop, full-row and show-selection styles do.
 
 #include "runtime/controls/skin_tree.h"
 #include "runtime/wnd/test_wnd.h"
@@ -62,7 +63,13 @@ TEST_F(TreeTest, TestWindowShowsTheSampleTreeOnTheArtworkAndFillsTheSelectedRow)
     EXPECT_TRUE(SameRgb(Render(&wnd).pixel(inWindow), qRgb(inWindow.x(), inWindow.y(), 4)))
         << "the artwork behind the rows";
 
-    tree->setCurrentItem(item);
+    // The user clicks the item's label: it is selected and the tree has the focus.
+    wnd.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&wnd));
+    const QPoint label = tree->viewport()->mapTo(&wnd, tree->TextRect(item).topLeft() + QPoint(5, 3));
+    Press(&wnd, label);
+    Release(&wnd, label);
+    ASSERT_EQ(tree->currentItem(), item);
     const QImage shown = Render(tree->viewport());
     EXPECT_TRUE(SameRgb(shown.pixel(right), qRgb(0, 0, 128))) << "the whole row is filled";
     EXPECT_TRUE(SameRgb(shown.pixel(0, row.top()), qRgb(0, 0, 128))) << "from the left edge";
@@ -180,6 +187,170 @@ TEST_F(TreeTest, StylesDriveQtsBehaviour)
     EXPECT_FALSE(tree->topLevelItem(0)->isExpanded()) << "a single branch open at a time";
     EXPECT_TRUE(tree->topLevelItem(2)->isExpanded());
     EXPECT_TRUE(tree->topLevelItem(1)->flags() & Qt::ItemIsEditable);
+}
+
+struct StyleCase {
+    const char* name;
+    void (*set)(skin::TreeCtrlRecord&);
+    unsigned style;
+};
+const StyleCase kStyleCases[] = {
+    {"check boxes", [](skin::TreeCtrlRecord& r) { r.IsCheckBoxed = 1; }, TVS_CHECKBOXES},
+    {"track select", [](skin::TreeCtrlRecord& r) { r.IsTrackSel = 1; }, TVS_TRACKSELECT},
+    {"info tip", [](skin::TreeCtrlRecord& r) { r.IsInfoTip = 1; }, TVS_INFOTIP},
+    {"no drag and drop", [](skin::TreeCtrlRecord& r) { r.IsDisDragDrop = 1; }, TVS_DISABLEDRAGDROP},
+    {"full row", [](skin::TreeCtrlRecord& r) { r.IsFullRowSel = 1; }, TVS_FULLROWSELECT},
+    {"selection always", [](skin::TreeCtrlRecord& r) { r.IsShowSelAlways = 1; }, TVS_SHOWSELALWAYS},
+    {"no tool tips", [](skin::TreeCtrlRecord& r) { r.IsTooltips = 0; }, TVS_NOTOOLTIPS},
+};
+
+class TreeStyleTest : public TreeTest {
+protected:
+    // One tree with the case's style and one without, the sample items in both.
+    std::pair<CSkinTreeCtrl*, CSkinTreeCtrl*> OpenPair(void (*set)(skin::TreeCtrlRecord&))
+    {
+        auto record = Window();
+        set(AddControl<ControlKind::TreeCtrl>(record, {10, 10, 150, 190}));
+        AddControl<ControlKind::TreeCtrl>(record, {160, 10, 290, 190}, u"IDC_PLAIN");
+        Open(record);
+        Activate();
+        auto* styled = Child<CSkinTreeCtrl>(0);
+        auto* plain = Child<CSkinTreeCtrl>(1);
+        if (styled && plain) {
+            Fill(styled, 3);
+            Fill(plain, 3);
+        }
+        return {styled, plain};
+    }
+    QPoint At(const CSkinTreeCtrl* tree, QPoint local) const { return tree->viewport()->mapTo(host.get(), local); }
+    void Click(const CSkinTreeCtrl* tree, QPoint local)
+    {
+        Press(host.get(), At(tree, local));
+        Release(host.get(), At(tree, local));
+    }
+    static QPoint RightOfText(const CSkinTreeCtrl* tree, const QTreeWidgetItem* item)
+    {
+        const QRect row = tree->RowRect(item);
+        return {row.right() - 5, row.center().y()};
+    }
+};
+
+TEST_F(TreeStyleTest, EachFlagGivesItsStyleAndQtsBehaviour)
+{
+    for (const StyleCase& c : kStyleCases) {
+        SCOPED_TRACE(c.name);
+        auto [tree, plain] = OpenPair(c.set);
+        ASSERT_NE(tree, nullptr);
+        ASSERT_NE(plain, nullptr);
+        EXPECT_EQ(tree->TreeStyle(), c.style);
+        QTreeWidgetItem* item = tree->topLevelItem(1);
+        QTreeWidgetItem* same = plain->topLevelItem(1);
+        const QPoint onText = tree->TextRect(item).topLeft() + QPoint(3, 3);
+        switch (c.style) {
+        case TVS_CHECKBOXES:
+            EXPECT_TRUE(item->flags() & Qt::ItemIsUserCheckable);
+            EXPECT_EQ(item->checkState(0), Qt::Unchecked);
+            EXPECT_FALSE(same->flags() & Qt::ItemIsUserCheckable);
+            EXPECT_FALSE(same->data(0, Qt::CheckStateRole).isValid());
+            EXPECT_GT(tree->TextRect(item).left(), plain->TextRect(same).left()) << "room kept for the box";
+            break;
+        case TVS_TRACKSELECT:
+            MoveTo(host.get(), At(tree, onText));
+            EXPECT_EQ(tree->HotItem(), item);
+            EXPECT_EQ(tree->viewport()->cursor().shape(), Qt::PointingHandCursor);
+            MoveTo(host.get(), At(plain, plain->TextRect(same).topLeft() + QPoint(3, 3)));
+            EXPECT_EQ(plain->HotItem(), nullptr);
+            EXPECT_EQ(tree->HotItem(), nullptr) << "the mouse left it";
+            break;
+        case TVS_INFOTIP:
+            EXPECT_EQ(tree->TipTextAt(onText), "Item0_1");
+            item->setToolTip(0, "more about it");
+            EXPECT_EQ(tree->TipTextAt(onText), "more about it");
+            EXPECT_EQ(plain->TipTextAt(plain->TextRect(same).topLeft() + QPoint(3, 3)), "")
+                << "a label shown whole has no tip";
+            break;
+        case TVS_DISABLEDRAGDROP:
+            EXPECT_FALSE(tree->dragEnabled());
+            EXPECT_EQ(tree->dragDropMode(), QAbstractItemView::NoDragDrop);
+            EXPECT_TRUE(plain->dragEnabled());
+            EXPECT_EQ(plain->dragDropMode(), QAbstractItemView::DragOnly) << "dragged out, never dropped in";
+            break;
+        case TVS_FULLROWSELECT:
+            Click(tree, RightOfText(tree, item));
+            EXPECT_EQ(tree->currentItem(), item);
+            Click(plain, RightOfText(plain, same));
+            EXPECT_EQ(plain->currentItem(), nullptr) << "right of the label is no item";
+            Click(plain, plain->TextRect(same).topLeft() + QPoint(3, 3));
+            EXPECT_EQ(plain->currentItem(), same);
+            break;
+        case TVS_SHOWSELALWAYS:
+            for (CSkinTreeCtrl* t : {tree, plain}) {
+                QTreeWidgetItem* it = t->topLevelItem(1);
+                Click(t, t->TextRect(it).topLeft() + QPoint(3, 3));
+                ASSERT_TRUE(t->hasFocus());
+                EXPECT_EQ(QColor(Render(t->viewport()).pixel(RightOfText(t, it))), QColor(0, 0, 128));
+            }
+            // The focus goes to the other tree: the first one's selection still shows, and
+            // the plain one's hides once it has lost the focus.
+            plain->setFocus();
+            EXPECT_EQ(QColor(Render(tree->viewport()).pixel(RightOfText(tree, item))), QColor(0, 0, 128));
+            tree->setFocus();
+            EXPECT_TRUE(same->isSelected());
+            EXPECT_EQ(QColor(Render(plain->viewport()).pixel(RightOfText(plain, same))), kN);
+            break;
+        case TVS_NOTOOLTIPS:
+            item->setText(0, QString(80, QLatin1Char('W')));
+            same->setText(0, QString(80, QLatin1Char('W')));
+            EXPECT_EQ(tree->TipTextAt(onText), "");
+            EXPECT_EQ(plain->TipTextAt(plain->TextRect(same).topLeft() + QPoint(3, 3)), same->text(0))
+                << "a label cut short shows whole in its tip";
+            break;
+        }
+    }
+}
+
+TEST_F(TreeStyleTest, CheckBoxesToggleWhereTheyLieButAreNeverDrawn)
+{
+    auto [tree, plain] = OpenPair([](skin::TreeCtrlRecord& r) { r.IsCheckBoxed = 1; });
+    ASSERT_NE(tree, nullptr);
+    QTreeWidgetItem* item = tree->topLevelItem(0);
+    const QRect check = tree->CheckRect(item);
+    ASSERT_TRUE(check.isValid());
+    EXPECT_LT(check.right(), tree->TextRect(item).left());
+    EXPECT_FALSE(InkBox(Render(tree->viewport()).copy(check), kN).isValid()) << "only the artwork where the box lies";
+
+    Click(tree, check.center());
+    EXPECT_EQ(item->checkState(0), Qt::Checked);
+    EXPECT_FALSE(InkBox(Render(tree->viewport()).copy(check), kN).isValid()) << "no tick either";
+    Click(tree, tree->TextRect(item).topLeft() + QPoint(3, 3));
+    EXPECT_EQ(item->checkState(0), Qt::Checked) << "a click on the label only selects";
+    ASSERT_EQ(tree->currentItem(), item);
+    QTest::keyClick(tree, Qt::Key_Space);
+    EXPECT_EQ(item->checkState(0), Qt::Unchecked) << "Space toggles the current item";
+}
+
+TEST_F(TreeStyleTest, TrackSelectUnderlinesTheItemUnderTheMouse)
+{
+    auto [tree, plain] = OpenPair([](skin::TreeCtrlRecord& r) { r.IsTrackSel = 1; });
+    ASSERT_NE(tree, nullptr);
+    QTreeWidgetItem* item = tree->topLevelItem(2);
+    const QRect row = tree->RowRect(item);
+    const QRect text = tree->TextRect(item);
+    // How many pixels of the row differ from the artwork.
+    const auto inkOfRow = [&] {
+        const QImage shown = Render(tree->viewport()).copy(row);
+        int ink = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                ink += !SameRgb(shown.pixel(x, y), kN.rgb());
+        return ink;
+    };
+    const int before = inkOfRow();
+    ASSERT_GT(before, 0);
+    MoveTo(host.get(), At(tree, text.topLeft() + QPoint(3, 3)));
+    EXPECT_GT(inkOfRow(), before + text.height() / 2) << "a line under the text";
+    MoveTo(host.get(), {298, 198});
+    EXPECT_EQ(inkOfRow(), before);
 }
 
 }  // namespace
