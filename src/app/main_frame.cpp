@@ -1,6 +1,7 @@
 #include "app/main_frame.h"
 
 #include "app/about_dlg.h"
+#include "app/format_icons.h"
 #include "app/options_dlg.h"
 #include "app/tool_button.h"
 #include "app/web_view.h"
@@ -104,6 +105,13 @@ constexpr int kSplitStep = 8;
 
 QString toolStripPath(int bitmap) { return QStringLiteral(":/tools/tool%1.bmp").arg(bitmap); }
 
+// The Format menu and bar group the arrangements: align, centre, size, distribute.
+bool StartsFormatGroup(editor::Arrange arrange)
+{
+    return arrange == editor::Arrange::CentreHorizontally || arrange == editor::Arrange::SameWidth ||
+           arrange == editor::Arrange::DistributeHorizontally;
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(CQuilloDoc* doc, platform::RecentFileList* recent, QWidget* parent)
@@ -120,6 +128,7 @@ CMainFrame::CMainFrame(CQuilloDoc* doc, platform::RecentFileList* recent, QWidge
     CreateClient();
     CreateMenus();
     CreateToolBar();
+    CreateFormatBar();
     CreateStatusBar();
     CreateControlsBar();
     // At start no canvas is shown, so the controls bar starts hidden.
@@ -265,8 +274,7 @@ void CMainFrame::CreateMenus()
     QMenu* format = menuBar()->addMenu(QStringLiteral("F&ormat"));
     for (std::size_t n = 0; n < std::size(editor::kArrangements); ++n) {
         const editor::Arrange arrange = editor::kArrangements[n];
-        if (arrange == editor::Arrange::CentreHorizontally || arrange == editor::Arrange::SameWidth ||
-            arrange == editor::Arrange::DistributeHorizontally)
+        if (StartsFormatGroup(arrange))
             format->addSeparator();
         connect(AddAction(format, ID_FORMAT_FIRST + int(n), editor::ArrangeText(arrange)), &QAction::triggered, this,
                 [this, arrange] {
@@ -286,6 +294,13 @@ void CMainFrame::CreateMenus()
     QAction* bar = AddAction(view, ID_VIEW_CONTROLS_BAR, QStringLiteral("Controls Bar"));
     bar->setCheckable(true);
     connect(bar, &QAction::triggered, this, &CMainFrame::OnViewControlsBar);
+    QAction* formatBar = AddAction(view, ID_VIEW_FORMAT_BAR, QStringLiteral("&Format Bar"),
+                                   QStringLiteral("Show or hide the Format toolbar\nToggle Format Bar"));
+    formatBar->setCheckable(true);
+    connect(formatBar, &QAction::triggered, this, [this] {
+        formatBar_->setVisible(!formatBar_->isVisible());
+        UpdateCommandUI();
+    });
     QAction* status = AddAction(view, ID_VIEW_STATUS_BAR, QStringLiteral("&Status Bar"),
                                 QStringLiteral("Show or hide the status bar\nToggle StatusBar"));
     status->setCheckable(true);
@@ -347,6 +362,26 @@ void CMainFrame::CreateToolBar()
         toolBar_->addAction(action);
         // A screen reader names the button as its tip does.
         if (QWidget* button = toolBar_->widgetForAction(action))
+            button->setAccessibleName(action->toolTip());
+    }
+}
+
+void CMainFrame::CreateFormatBar()
+{
+    // Beside the standard toolbar, the Format menu's commands with their pictures; the
+    // menu's texts are the tips.
+    formatBar_ = addToolBar(QStringLiteral("Format"));
+    formatBar_->setObjectName(QString::number(ID_VIEW_FORMAT_BAR));
+    formatBar_->setIconSize(QSize(app::kFormatIconSize, app::kFormatIconSize));
+    formatBar_->setMovable(true);
+    for (std::size_t n = 0; n < std::size(editor::kArrangements); ++n) {
+        const editor::Arrange arrange = editor::kArrangements[n];
+        if (StartsFormatGroup(arrange))
+            formatBar_->addSeparator();
+        QAction* action = Action(ID_FORMAT_FIRST + int(n));
+        action->setIcon(app::ArrangeIcon(arrange));
+        formatBar_->addAction(action);
+        if (QWidget* button = formatBar_->widgetForAction(action))
             button->setAccessibleName(action->toolTip());
     }
 }
@@ -544,14 +579,24 @@ void CMainFrame::UpdateCommandUI()
         a->setChecked(statusBar()->isVisible());
     if (QAction* a = Action(ID_FILE_NEW_PROJECT))
         a->setEnabled(generator_ != nullptr);
+    if (QAction* a = Action(ID_VIEW_FORMAT_BAR))
+        a->setChecked(formatBar_ && formatBar_->isVisible());
+    UpdateFormatCommands();
+    if (QAction* a = Action(ID_EDIT_UNDO_HISTORY))
+        a->setChecked(historyDock_ && historyDock_->isVisible());
+}
+
+void CMainFrame::UpdateFormatCommands()
+{
     const CDesignCanvas* shown = watch_ && watch_->ShowsCanvas() ? watch_->CurrentCanvas() : nullptr;
     const std::size_t selected = shown ? shown->CurrentSelection().ids.size() : 0;
     for (std::size_t n = 0; n < std::size(editor::kArrangements); ++n)
         if (QAction* a = Action(ID_FORMAT_FIRST + int(n)))
             a->setEnabled(selected >= editor::MinimumCount(editor::kArrangements[n]));
-    if (QAction* a = Action(ID_EDIT_UNDO_HISTORY))
-        a->setChecked(historyDock_ && historyDock_->isVisible());
 }
+
+// The Format bar shows its state all the time, not only when a menu opens.
+void CMainFrame::SelectionChanged() { UpdateFormatCommands(); }
 
 // --- commands ---------------------------------------------------------------------------------
 

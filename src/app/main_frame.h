@@ -44,6 +44,7 @@ public:
         ID_FILE_NEW_SKIN = 32786,
         ID_TOOLS_CHECK_SKIN = 32795,
         ID_EDIT_UNDO_HISTORY = 32796,
+        ID_VIEW_FORMAT_BAR = 32799,
         ID_FORMAT_FIRST = 32800,  // one per arrangement, in the order of editor::kArrangements
         ID_FILE_NEW = 57600,
         ID_FILE_OPEN = 57601,
@@ -89,6 +90,7 @@ public:
     void SetPositionText(const QString& text) override;
     QWidget* ControlsBar() const override;
     QWidget* FrameWidget() override { return this; }
+    void SelectionChanged() override;
 
     void SetEditorBackColor(skin::Colour colour);
     QString PositionText() const;
@@ -102,6 +104,8 @@ public:
     QAction* Action(int id) const;
     QSplitter* OuterSplitter() const { return outer_; }
     QSplitter* InnerSplitter() const { return inner_; }
+    // The Format toolbar: the Format menu's commands as buttons.
+    QToolBar* FormatBar() const { return formatBar_; }
 
     // Recomputes the enabled and checked states of the commands.
     void UpdateCommandUI();
@@ -140,6 +144,8 @@ private:
     QAction* AddAction(QMenu* menu, int id, const QString& text, const QString& prompt = QString());
     void CreateMenus();
     void CreateToolBar();
+    void CreateFormatBar();
+    void UpdateFormatCommands();
     void CreateStatusBar();
     void CreateControlsBar();
     void CreateClient();
@@ -154,6 +160,7 @@ private:
 
     QToolBar* toolBar_ = nullptr;
     QToolBar* controlsBar_ = nullptr;
+    QToolBar* formatBar_ = nullptr;
     QList<CToolButton*> toolButtons_;
     QLabel* readyPane_ = nullptr;
     QLabel* positionPane_ = nullptr;

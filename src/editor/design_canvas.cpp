@@ -278,8 +278,10 @@ void CDesignCanvas::UpdateStatusText()
                    .arg(r.width())
                    .arg(r.height());
     }
-    if (editor::EditorFrame* frame = Frame())
+    if (editor::EditorFrame* frame = Frame()) {
         frame->SetPositionText(text);
+        frame->SelectionChanged();
+    }
 }
 
 CQuilloDoc* CDesignCanvas::Document() const { return watchView_ ? watchView_->Document() : nullptr; }

@@ -107,7 +107,8 @@ public:
     // The items the rectangle touches, added to the selection or in place of it.
     void SelectTouching(const QRect& band, bool add);
     void SetKindLabelAll(bool on);
-    // The selected item's rectangle into the position pane ("{l, t, r, b} w*h").
+    // The current item's rectangle into the position pane ("{l, t, r, b} w*h"); the frame
+    // hears that the selection may have changed.
     void UpdateStatusText();
 
     // The child id for the next item created by a click.

@@ -35,6 +35,9 @@ public:
     virtual QWidget* ControlsBar() const = 0;
     // The window that owns dialogs and message boxes.
     virtual QWidget* FrameWidget() = 0;
+    // A canvas's selection (or its current control) may have changed: the commands that
+    // depend on it update their state.
+    virtual void SelectionChanged() {}
 };
 
 }  // namespace editor

@@ -240,6 +240,7 @@ TEST_F(AppTest, MenusCarryTheirIdsTextsAndPrompts)
         {57665, "E&xit", "Quit the application; prompts to save documents"},
         {59392, "&Toolbar", "Show or hide the toolbar"},
         {32777, "Controls Bar", ""},
+        {32799, "&Format Bar", "Show or hide the Format toolbar"},
         {59393, "&Status Bar", "Show or hide the status bar"},
         {57653, "S&plit", "Split the active window into panes"},
         {32780, "Zoom...", ""},

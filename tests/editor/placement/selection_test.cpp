@@ -8,6 +8,7 @@
 #include "skin/writer.h"
 
 #include <QRubberBand>
+#include <QToolBar>
 #include <QUndoStack>
 
 namespace {
@@ -154,6 +155,65 @@ TEST_F(SelectionTest, FormatLinesUpTheSelectionOnTheCurrentControlInOneStep)
     EXPECT_EQ(Item(0)->geometry().top(), 105);
     EXPECT_EQ(Item(2)->geometry().top(), 150);
     EXPECT_EQ(History().index(), 1) << "one step";
+}
+
+TEST_F(SelectionTest, TheFormatBarHoldsTheMenusCommandsEnabledAsTheSelectionAllows)
+{
+    QToolBar* bar = frame->FormatBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    QStringList ids, tips;
+    for (QAction* a : bar->actions()) {
+        ids << (a->isSeparator() ? "-" : a->objectName());
+        if (!a->isSeparator()) {
+            tips << a->toolTip();
+            EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(ids, QStringList({"32800", "32801", "32802", "32803", "-", "32804", "32805", "-", "32806", "32807",
+                                "32808", "-", "32809", "32810"}));
+    EXPECT_EQ(tips, QStringList({"Align Left", "Align Right", "Align Top", "Align Bottom", "Centre Horizontally",
+                                 "Centre Vertically", "Make Same Width", "Make Same Height", "Make Same Size",
+                                 "Distribute Horizontally", "Distribute Vertically"}));
+
+    // No menu opens here: the buttons follow the selection by themselves.
+    const auto button = [bar](int n) { return bar->widgetForAction(bar->actions().at(n)); };
+    const int alignTop = 2, distributeAcross = 12;
+    Click(Item(0), {10, 10});
+    EXPECT_FALSE(button(alignTop)->isEnabled()) << "one control";
+    Click(Item(2), {10, 10}, Qt::ControlModifier);
+    EXPECT_TRUE(button(alignTop)->isEnabled());
+    EXPECT_FALSE(button(distributeAcross)->isEnabled()) << "distributing takes three";
+    watch->setFocus();
+    Key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(button(distributeAcross)->isEnabled());
+    Key(Qt::Key_Delete);
+    EXPECT_FALSE(button(alignTop)->isEnabled()) << "nothing left selected";
+    Undo();
+    Click(Item(0), {10, 10});
+    Click(Item(1), {10, 10}, Qt::ControlModifier);  // the note is current
+
+    const std::string opened = Bytes();
+    const int before = History().index();
+    QTest::mouseClick(button(alignTop), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(Item(0)->geometry().top(), Item(1)->geometry().top());
+    EXPECT_EQ(History().index(), before + 1) << "one step";
+    EXPECT_EQ(History().undoText(), "Align Top 2 Controls");
+    Undo();
+    EXPECT_TRUE(Bytes() == opened);
+
+    // View > Format Bar hides it and shows it again, its check following.
+    QAction* toggle = frame->Action(CMainFrame::ID_VIEW_FORMAT_BAR);
+    ASSERT_NE(toggle, nullptr);
+    frame->UpdateCommandUI();
+    EXPECT_TRUE(toggle->isChecked());
+    toggle->trigger();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE(toggle->isChecked());
+    toggle->trigger();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE(toggle->isChecked());
 }
 
 TEST_F(SelectionTest, TheCurrentControlHasFilledHandlesTheOthersHollow)
