@@ -21,6 +21,12 @@ CTreeListTree::CTreeListTree(QWidget* parent) : CSkinTreeCtrl(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
+void CTreeListTree::LayoutNow()
+{
+    executeDelayedItemsLayout();
+    updateGeometries();
+}
+
 void CTreeListTree::DrawTreeItem(QPainter& p, const QModelIndex& index, const QRect& row) const
 {
     if (selectionModel()->isSelected(index))
@@ -83,6 +89,8 @@ bool CSkinTreeList::Create(const QRect& rect, QWidget* parent, int id, int heade
     });
     connect(header_, &QHeaderView::sectionMoved, tree_->viewport(), qOverload<>(&QWidget::update));
     connect(header_, &QHeaderView::sectionClicked, this, [this](int column) { NotifyColumnClick(this, column); });
+    connect(tree_, &QTreeWidget::itemExpanded, this, &CSkinTreeList::ExpansionDone);
+    connect(tree_, &QTreeWidget::itemCollapsed, this, &CSkinTreeList::ExpansionDone);
     if (variable_) {
         tree_->setUniformRowHeights(false);
         tree_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -101,6 +109,12 @@ bool CSkinTreeList::Create(const QRect& rect, QWidget* parent, int id, int heade
 void CSkinTreeList::SetImages(draw::ImagePtr normal, draw::ImagePtr disabled)
 {
     tree_->SetImages(std::move(normal), std::move(disabled));
+}
+
+void CSkinTreeList::SetHeaderImages(draw::ImagePtr n, draw::ImagePtr h, draw::ImagePtr s,
+                                    draw::ImagePtr d, draw::ImagePtr separator)
+{
+    header_->SetImages(std::move(n), std::move(h), std::move(s), std::move(d), std::move(separator));
 }
 
 int CSkinTreeList::InsertColumn(int index, const QString& heading, int width, Qt::Alignment format)
@@ -187,6 +201,20 @@ void CSkinTreeList::Layout()
     bar_->setGeometry(w - barWidth_, headerHeight_, barWidth_, h);
     bar_->setVisible(needed);
     SyncScrollBar();
+}
+
+void CSkinTreeList::ExpansionDone()
+{
+    if (!tree_->GetRedraw() || !tree_->updatesEnabled()) {
+        SyncScrollBar();
+        return;
+    }
+    // Without this the rows would be laid out at the next paint, and the tree drawn a second
+    // time once the skin bar took its place.
+    tree_->setUpdatesEnabled(false);
+    tree_->LayoutNow();
+    Layout();
+    tree_->setUpdatesEnabled(true);
 }
 
 void CSkinTreeList::SyncScrollBar()

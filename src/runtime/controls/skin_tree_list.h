@@ -24,12 +24,19 @@ class CTreeListTree : public CSkinTreeCtrl {
 public:
     explicit CTreeListTree(QWidget* parent = nullptr);
     void SetHeader(CSkinHeaderCtrl* header) { header_ = header; }
+    // TLM_GETREDRAW / TLM_SETREDRAW: whether an expansion suspends the drawing until it is
+    // complete (off: whoever turned it off draws when it sees fit).
+    bool GetRedraw() const { return redraw_; }
+    void SetRedraw(bool on) { redraw_ = on; }
+    // The rows and scroll range laid out now rather than at the next paint.
+    void LayoutNow();
 
 protected:
     void DrawTreeItem(QPainter& p, const QModelIndex& index, const QRect& row) const override;
 
 private:
     QPointer<CSkinHeaderCtrl> header_;
+    bool redraw_ = true;
 };
 
 class CSkinTreeList : public SkinControl<QWidget>, public ISkinWindow {
@@ -42,6 +49,9 @@ public:
     bool Create(const QRect& rect, QWidget* parent, int id, int headerHeight = 24,
                 bool variableItemHeight = false, int scrollBarWidth = 16);
     void SetImages(draw::ImagePtr normal, draw::ImagePtr disabled);
+    // The header's item images N, H, S, D and its separator (passed to the header).
+    void SetHeaderImages(draw::ImagePtr n, draw::ImagePtr h, draw::ImagePtr s, draw::ImagePtr d,
+                         draw::ImagePtr separator);
 
     int InsertColumn(int index, const QString& heading, int width, Qt::Alignment format = Qt::AlignLeft);
     int ColumnCount() const { return columns_.columnCount(); }
@@ -77,6 +87,9 @@ protected:
 private:
     void Layout();
     void SyncScrollBar();
+    // After an item expanded or collapsed: the rows, the tree's size and the skin bar settled
+    // with the drawing suspended, then drawn once.
+    void ExpansionDone();
 
     QStandardItemModel columns_;
     CSkinHeaderCtrl* header_ = nullptr;

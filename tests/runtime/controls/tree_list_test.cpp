@@ -1,6 +1,6 @@
 // The tree list: column texts kept with the items, whole-row item heights, the skin scroll bar
-// in variable-item-height mode shown exactly while the rows need scrolling, and a header click
-// reported as a column click.
+// in variable-item-height mode shown exactly while the rows need scrolling, a header click
+// reported as a column click, the header's images by state, one repaint per expansion.
 
 #include "runtime/controls/scroll_bar_ex.h"
 #include "runtime/controls/skin_tree_list.h"
@@ -157,6 +157,58 @@ TEST_F(TreeListTest, TestWindowFillsTheSampleTree)
     ASSERT_EQ(root1->child(2)->childCount(), 5);
     EXPECT_EQ(root1->child(2)->child(3)->sizeHint(0).height(), 60);
     EXPECT_NE(list->Tree()->GetImage(false), nullptr) << "the artwork below the header";
+}
+
+TEST_F(TreeListTest, ExpandingDrawsTheTreeOnceWhenComplete)
+{
+    for (bool variable : {false, true}) {
+        SCOPED_TRACE(variable ? "variable item heights" : "even heights");
+        CSkinTreeList* list = OpenTreeList(variable);
+        ASSERT_NE(list, nullptr);
+        QTreeWidgetItem* root = list->InsertItem("root");
+        for (int i = 0; i < 300; ++i) {
+            QTreeWidgetItem* item = list->InsertItem(QString("Item %1").arg(i), root);
+            list->SetItemText(item, 1, QString("second %1").arg(i));
+            list->SetItemHeight(item, i % 2 ? 40 : 20);
+        }
+        QApplication::processEvents();
+        CTreeListTree* tree = list->Tree();
+        for (bool expand : {true, false}) {
+            tree->ResetPaintCount();
+            root->setExpanded(expand);
+            QApplication::processEvents();
+            EXPECT_EQ(tree->PaintCount(), 1) << (expand ? "expanding" : "collapsing");
+            EXPECT_EQ(list->ScrollBar() && list->ScrollBar()->isVisible(), variable && expand);
+        }
+    }
+}
+
+TEST_F(TreeListTest, HeaderItemsShowTheirImageByState)
+{
+    const QColor itemN(10, 20, 30), itemH(40, 50, 60), itemS(70, 80, 90), itemD(15, 25, 35);
+    const QColor separator(250, 0, 250);
+    CSkinTreeList* list = OpenTreeList(false);
+    ASSERT_NE(list, nullptr);
+    CSkinHeaderCtrl* header = list->Header();
+    EXPECT_FALSE(header->IsSkinned()) << "no images: the standard header";
+    const auto image = [](QColor c, int w) { return std::make_unique<draw::Image>(SolidImage(w, 24, c)); };
+    list->SetHeaderImages(image(itemN, 40), image(itemH, 40), image(itemS, 40), image(itemD, 40), image(separator, 2));
+    ASSERT_TRUE(header->IsSkinned());
+    const QPoint item0 = header->mapTo(host.get(), QPoint(20, 3)), item1 = header->mapTo(host.get(), QPoint(120, 3));
+    EXPECT_EQ(Shown(item0), itemN);
+    EXPECT_EQ(Shown(header->mapTo(host.get(), QPoint(99, 12))), separator) << "2 pixels at the item's right edge";
+    EXPECT_EQ(Shown(header->mapTo(host.get(), QPoint(97, 12))), itemN);
+    MoveTo(host.get(), item1);
+    EXPECT_EQ(Shown(item1), itemH);
+    Press(host.get(), item1);
+    EXPECT_EQ(Shown(item1), itemS);
+    EXPECT_EQ(Shown(item0), itemN);
+    Release(host.get(), item1);
+    EXPECT_EQ(Shown(item1), itemH);
+    list->setEnabled(false);
+    EXPECT_EQ(Shown(item0), itemD);
+    list->SetHeaderImages(image(itemN, 40), nullptr, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(header->IsSkinned()) << "without the separator the standard header again";
 }
 
 }  // namespace
