@@ -1,12 +1,11 @@
 #include "props/property_dialog.h"
 
-#include "skin/skin_check.h"
-
 #include "platform/font_color.h"
 #include "platform/labels.h"
 #include "platform/prompts.h"
 #include "props/file_dialog_ex.h"
 #include "props/font_preview.h"
+#include "skin/encodings.h"
 #include "skin/kinds.h"
 #include "skin/names.h"
 #include "skin/skin_check.h"
@@ -42,9 +41,12 @@ struct Binding {
     QString name;  // for messages
     std::function<int(int)> toIndex, fromIndex;
     bool readBack = true;
-    // Record copying (keys only): the field in the records copied in and back.
-    const skin::FieldSpec* spec = nullptr;
-    CopyCondition copyIf;
+    // Record copying: the field in the records copied in and back (none: never copied).
+    std::variant<std::monostate, const skin::FieldSpec*, const skin::WindowFieldSpec*> spec;
+    CopyCondition copyIf;  // a control record's field only
+    // A number shown in a text box: the box's text, which `value` points at.
+    std::optional<skin::Text> digits;
+    bool copiedBackBare = false;  // a path copied back as its file name
 
     int& intValue() const { return *std::get<int*>(value); }
     skin::Text& textValue() const { return *std::get<skin::Text*>(value); }
@@ -59,7 +61,8 @@ struct Binding {
 namespace {
 
 // The dialog's field in the working record; a rectangle is no dialog value.
-FieldValue ValueIn(const skin::FieldSpec& spec, skin::ControlRecord& working)
+template <class Spec>
+FieldValue ValueIn(const Spec& spec, typename Spec::Record& working)
 {
     return skin::VisitField(spec, working, skin::Overloaded{
         [](skin::SkinRect&) -> FieldValue { throw std::logic_error("a rectangle cannot be bound to a dialog control"); },
@@ -78,10 +81,77 @@ const skin::FieldSpec* FieldOfKind(skin::ControlKind kind, std::string_view key)
     return nullptr;
 }
 
-// Copies one field from one record into another of the same record type.
-void CopyField(const skin::FieldSpec& spec, skin::ControlRecord& to, const skin::ControlRecord& from)
+// A number field's value: an int, or the channel of a colour its form names.
+template <class Spec>
+int NumberIn(const Spec& spec, const typename Spec::Record& r)
 {
-    skin::VisitField(spec, to, from, [](auto& t, const auto& f) { t = f; });
+    return skin::VisitField(spec, r, skin::Overloaded{
+        [](const int& v) { return v; },
+        [&](const skin::Colour& c) {
+            if (skin::ChannelShiftOf(spec.form) < 0)
+                throw std::logic_error("only a colour's channel can be shown as a number");
+            return skin::ChannelAt(c, skin::ChannelShiftOf(spec.form));
+        },
+        [](const auto&) -> int { throw std::logic_error("the field is no number"); },
+    });
+}
+
+template <class Spec>
+void SetNumberIn(const Spec& spec, typename Spec::Record& r, int value)
+{
+    skin::VisitField(spec, r, skin::Overloaded{
+        [&](int& v) { v = value; },
+        [&](skin::Colour& c) { c = skin::WithChannel(c, skin::ChannelShiftOf(spec.form), value); },
+        [](auto&) {},
+    });
+}
+
+skin::Text DecimalText(int value)
+{
+    skin::Text t;
+    skin::AppendInt(t, value);
+    return t;
+}
+
+// Whether a binding's field travels from `source`: a control field while the binding's own
+// condition holds, a window field while the window's table writes its key.
+bool Travels(const Binding& b, const skin::FieldSpec&, const skin::ControlRecord& source)
+{
+    return !b.copyIf || b.copyIf(source);
+}
+bool Travels(const Binding&, const skin::WindowFieldSpec& spec, const skin::WindowFields& source)
+{
+    return !spec.writeIf || spec.writeIf(source);
+}
+
+// File name and extension of a path that may use either separator.
+QString BareName(const QString& path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    return path.mid(cut + 1);
+}
+
+// Copies every binding's field of Spec's records from `from` to `to`: into the dialog's working
+// record (or a box's digits) from the record shown, or back.
+enum class Way { In, Back };
+template <class Spec>
+void CopyBindings(const std::vector<std::unique_ptr<Binding>>& bindings, typename Spec::Record& to,
+                  const typename Spec::Record& from, Way way)
+{
+    for (const auto& b : bindings) {
+        const Spec* const* found = std::get_if<const Spec*>(&b->spec);
+        if (!found || !Travels(*b, **found, from))
+            continue;
+        const Spec& spec = **found;
+        if (b->digits && way == Way::In)
+            *b->digits = DecimalText(NumberIn(spec, from));
+        else if (b->digits)
+            SetNumberIn(spec, to, skin::ParseDecimal(*b->digits, skin::kDigitsOnly));
+        else
+            skin::VisitField(spec, to, from, [](auto& t, const auto& f) { t = f; });
+        if (way == Way::Back && b->copiedBackBare)
+            spec.textAt(to) = platform::ToU16(BareName(platform::ToQString(spec.textAt(to))));
+    }
 }
 
 const char* StateLetter(skin::StateSuffix s)
@@ -93,13 +163,6 @@ const char* StateLetter(skin::StateSuffix s)
     case skin::StateSuffix::D: return "D";
     }
     return "N";
-}
-
-// File name and extension of a path that may use either separator.
-QString BareName(const QString& path)
-{
-    const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-    return path.mid(cut + 1);
 }
 
 // The grid of a container's rows (label | control | button): the controls' column takes the
@@ -132,7 +195,7 @@ Row& Row::copyIf(CopyCondition when)
 Row& Row::copyOnlyIf(bool yes)
 {
     if (binding && !yes)
-        binding->spec = nullptr;
+        binding->spec = std::monostate{};
     return *this;
 }
 
@@ -228,8 +291,8 @@ PropertyDialog::PropertyDialog(QWidget* parent, skin::ControlKind kind, const QS
     init();
 }
 
-PropertyDialog::PropertyDialog(QWidget* parent, const QString& skinFilePath)
-    : QDialog(parent), skinFilePath_(skinFilePath)
+PropertyDialog::PropertyDialog(QWidget* parent, ForWindow, const QString& skinFilePath)
+    : QDialog(parent), skinFilePath_(skinFilePath), window_(std::make_unique<skin::WindowFields>())
 {
     init();
 }
@@ -396,16 +459,21 @@ Binding& PropertyDialog::bind(int id, Field field, QWidget* widget, int kind)
     auto b = std::make_unique<Binding>();
     b->kind = BindingKind(kind);
     b->widget = widget;
-    if (field.direct_) {
-        b->value = *field.direct_;
-    } else {
-        if (!working_)
-            throw std::logic_error("a key field needs a control kind's dialog");
-        b->spec = FieldOfKind(working_->kind(), field.key_);
-        if (!b->spec)
-            throw std::logic_error(std::string("no field ") + field.key_ + " for this kind");
-        b->value = ValueIn(*b->spec, *working_);
-    }
+    const auto resolve = [&](const auto* spec, auto& record) {
+        if (!spec)
+            throw std::logic_error(std::string("no field ") + field.key_ + " in this dialog's record");
+        b->spec = spec;
+        b->value = ValueIn(*spec, record);
+        // A number in a text box: the box edits its digits.
+        if (kind == kLine && !std::holds_alternative<skin::Text*>(b->value)) {
+            b->digits = DecimalText(NumberIn(*spec, record));
+            b->value = &*b->digits;
+        }
+    };
+    if (working_)
+        resolve(FieldOfKind(working_->kind(), field.key_), *working_);
+    else
+        resolve(skin::FindWindowField(field.key_), *window_);
     bindings_.push_back(std::move(b));
     return *bindings_.back();
 }
@@ -487,6 +555,7 @@ Row PropertyDialog::image(int id, const QString& label, Field field, int buttonI
     b.label = lbl;
     b.button = button;
     b.name = fieldName(label);
+    b.copiedBackBare = path == ImagePath::FullPathCopiedBackBare;
     addRowWidgets(lbl, edit, button);
     connect(button, &QPushButton::clicked, this,
             [this, &b, path, after = std::move(afterBrowse)] { browse(b, path, after); });
@@ -710,7 +779,8 @@ CopyCondition PropertyDialog::whileFlag(Field flag, bool on)
 {
     // Resolved like a binding, without becoming one.
     Binding& probe = bind(0, std::move(flag), nullptr, kNone);
-    const skin::FieldSpec* spec = probe.spec;
+    const skin::FieldSpec* const* found = std::get_if<const skin::FieldSpec*>(&probe.spec);
+    const skin::FieldSpec* spec = found ? *found : nullptr;
     bindings_.pop_back();
     if (!spec || !spec->isNumber())
         throw std::logic_error("a copying condition needs a flag of the record");
@@ -802,16 +872,22 @@ bool PropertyDialog::readControls(bool validate)
 
 void PropertyDialog::copyIn(const skin::ControlRecord& record)
 {
-    for (const auto& b : bindings_)
-        if (b->spec && (!b->copyIf || b->copyIf(record)))
-            CopyField(*b->spec, *working_, record);
+    CopyBindings<skin::FieldSpec>(bindings_, *working_, record, Way::In);
 }
 
 void PropertyDialog::copyBack(skin::ControlRecord& record) const
 {
-    for (const auto& b : bindings_)
-        if (b->spec && (!b->copyIf || b->copyIf(*working_)))
-            CopyField(*b->spec, record, *working_);
+    CopyBindings<skin::FieldSpec>(bindings_, record, *working_, Way::Back);
+}
+
+void PropertyDialog::copyIn(const skin::WindowFields& record)
+{
+    CopyBindings<skin::WindowFieldSpec>(bindings_, *window_, record, Way::In);
+}
+
+void PropertyDialog::copyBack(skin::WindowFields& record) const
+{
+    CopyBindings<skin::WindowFieldSpec>(bindings_, record, *window_, Way::Back);
 }
 
 void PropertyDialog::prepare()

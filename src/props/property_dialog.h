@@ -19,11 +19,14 @@
 // and one row in the describer table (control_props.cpp) plus its declaration in dialogs.h.
 //
 // Fields: a key of the kind's field table ("Caption") or of its fields no key carries (e.g.
-// IsDisableNoScrollEdit, or SLIDER's UseToolTip), or, for dialogs that are not about a control
-// record (the window dialog), a pointer to a variable of the caller. Keys bind to the dialog's
-// own working record; RunControlProperties copies the
-// item's record into it before the dialog runs and back after OK, binding by binding, each
-// binding copied only while its condition holds (Row::copyIf, evaluated on the source).
+// IsDisableNoScrollEdit, or SLIDER's UseToolTip); in the window's dialog, a key of the window's
+// field table ("BkN", "RValue"). Keys bind to the dialog's own working record;
+// RunControlProperties copies the item's record into it before the dialog runs and back after
+// OK, binding by binding, each binding copied only while its condition holds (Row::copyIf,
+// evaluated on the source). A window field travels while the window's table would write its
+// key: the mask colour only while the mask is used, the resizing point only while resizing.
+// A number bound to a text box (a window's mask channel or resizing point) shows as decimal
+// digits, kept as typed while the dialog is open, and goes back as the number they make.
 //
 // Layout: rows go into the current container; group() and columns() open nested containers
 // for as long as the returned Scope lives. Text rows are label | box | button; check boxes and
@@ -63,23 +66,24 @@ class CFontPreview;
 // Where a dialog control's value lives: one of the value types a dialog edits.
 using FieldValue = std::variant<int*, skin::Colour*, skin::LogFont*, skin::Text*>;
 
-// What a control edits (see the header comment).
+// What a control edits: a key of the dialog's record (see the header comment).
 class Field {
 public:
     Field(const char* key) : key_(key) {}
-    Field(int* v) : direct_(v) {}
-    Field(skin::Colour* v) : direct_(v) {}
-    Field(skin::LogFont* v) : direct_(v) {}
-    Field(skin::Text* v) : direct_(v) {}
 
 private:
     friend class PropertyDialog;
     const char* key_ = nullptr;
-    std::optional<FieldValue> direct_;
 };
 
 // Which form a browsed image takes in its field.
-enum class ImagePath { FullPath, BareName };
+enum class ImagePath {
+    FullPath,
+    BareName,
+    // The full path while the dialog is open, copied back as the file name alone (the window's
+    // images lie in the skin file's folder).
+    FullPathCopiedBackBare,
+};
 
 // A predicate on a record: the source when copying in, the dialog's fields when copying back.
 using CopyCondition = std::function<bool(const skin::ControlRecord&)>;
@@ -97,7 +101,7 @@ struct Row {
     QLineEdit* edit() const;       // the text box (also the ID combo box's editor)
     QCheckBox* checkBox() const;
     QComboBox* comboBox() const;
-    // Copied in and back only while `when` holds on the source.
+    // Copied in and back only while `when` holds on the source (a control record's field).
     Row& copyIf(CopyCondition when);
     // Copied in and back only when `yes`; otherwise the control is shown but never copied.
     Row& copyOnlyIf(bool yes);
@@ -120,18 +124,21 @@ class PropertyDialog : public QDialog {
 public:
     // A control kind's dialog: keys bind to a working record of `kind`.
     PropertyDialog(QWidget* parent, skin::ControlKind kind, const QString& skinFilePath);
-    // A dialog on variables of its own (fields given as pointers).
-    PropertyDialog(QWidget* parent, const QString& skinFilePath);
+    // The window's dialog: keys bind to a working copy of the window's own fields.
+    struct ForWindow {};
+    PropertyDialog(QWidget* parent, ForWindow, const QString& skinFilePath);
     ~PropertyDialog() override;
 
-    // The kind of a control kind's dialog; none for a dialog on its own variables.
+    // The kind of a control kind's dialog; none for the window's dialog.
     std::optional<skin::ControlKind> kind() const
     {
         return working_ ? std::optional(working_->kind()) : std::nullopt;
     }
     const QString& skinFilePath() const { return skinFilePath_; }
-    // The dialog's fields for a control kind (null for a dialog on its own variables).
+    // The dialog's fields for a control kind (null for the window's dialog).
     skin::ControlRecord* fields() { return working_.get(); }
+    // The window's dialog's fields (null for a control kind's dialog).
+    skin::WindowFields* windowFields() { return window_.get(); }
 
     // --- layout ---
     class Scope {
@@ -218,6 +225,9 @@ public:
     void copyIn(const skin::ControlRecord& record);
     // Control dialogs: copies the fields back into `record`.
     void copyBack(skin::ControlRecord& record) const;
+    // The window's dialog: the same with the window's fields.
+    void copyIn(const skin::WindowFields& record);
+    void copyBack(skin::WindowFields& record) const;
 
     // The control with numeric id `id` (its objectName), or null.
     template <class T = QWidget> T* control(int id) const { return findChild<T*>(QString::number(id)); }
@@ -253,6 +263,7 @@ private:
 
     QString skinFilePath_;
     std::unique_ptr<skin::ControlRecord> working_;
+    std::unique_ptr<skin::WindowFields> window_;
     std::vector<std::unique_ptr<Binding>> bindings_;
     std::vector<std::unique_ptr<Container>> stack_;
     std::vector<std::pair<QCheckBox*, std::vector<QWidget*>>> rules_;

@@ -30,6 +30,13 @@ enum class FieldForm {
     Echo,              // written as held for other readers; never read back, never reported as cut
 };
 
+// The channel of a colour a channel form carries, as its shift for ChannelAt / WithChannel;
+// -1 for the other forms.
+constexpr int ChannelShiftOf(FieldForm form)
+{
+    return form == FieldForm::Red ? 0 : form == FieldForm::Green ? 8 : form == FieldForm::Blue ? 16 : -1;
+}
+
 // The storage of one field in a record of `Base`: typed, both ways.
 template <class T, class Base>
 struct FieldAccess {

@@ -173,8 +173,6 @@ const KeyIndex<WindowFieldSpec>& WindowKeyIndex()
 
 void Assign(Text& field, std::u16string_view value) { field.assign(value.data(), value.size()); }
 
-int ChannelShift(FieldForm form) { return form == FieldForm::Red ? 0 : form == FieldForm::Green ? 8 : 16; }
-
 // False when the value did not convert and the field was left as it was.
 template <class Spec>
 bool ApplyField(const Spec& f, typename Spec::Record& r, std::u16string_view value)
@@ -190,9 +188,8 @@ bool ApplyField(const Spec& f, typename Spec::Record& r, std::u16string_view val
             return true;
         },
         [&](Colour& c) {
-            if (f.form == FieldForm::Red || f.form == FieldForm::Green || f.form == FieldForm::Blue) {
-                const int shift = ChannelShift(f.form);
-                c = (c & ~(Colour(0xFF) << shift)) | (Colour(ParseInt(value) & 0xFF) << shift);
+            if (const int shift = ChannelShiftOf(f.form); shift >= 0) {
+                c = WithChannel(c, shift, ParseInt(value));
             } else {
                 c = ParseColour(value);
             }

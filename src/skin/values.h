@@ -20,6 +20,12 @@ constexpr Colour MakeColour(int red, int green, int blue)
 constexpr int RedOf(Colour c) { return int(c & 0xFF); }
 constexpr int GreenOf(Colour c) { return int((c >> 8) & 0xFF); }
 constexpr int BlueOf(Colour c) { return int((c >> 16) & 0xFF); }
+// One channel by its shift (0 red, 8 green, 16 blue): read, or replaced by v's low 8 bits.
+constexpr int ChannelAt(Colour c, int shift) { return int((c >> shift) & 0xFF); }
+constexpr Colour WithChannel(Colour c, int shift, int v)
+{
+    return (c & ~(Colour(0xFF) << shift)) | (Colour(v & 0xFF) << shift);
+}
 
 constexpr Colour kDefaultMaskColour = MakeColour(255, 0, 255);
 

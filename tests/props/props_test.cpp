@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -501,6 +502,72 @@ TEST_F(WindowPropsTest, ShowsTheRecordWithColourAndPointOnlyWhileTheirFlagsAreOn
             Click(d, 2);
         });
     }
+}
+
+// Every key of the window's field table has its box: the box shows the stored value, and what
+// is typed there lands in that field and no other.
+TEST_F(WindowPropsTest, EveryWindowFieldRoundTripsThroughItsBox)
+{
+    struct Case {
+        const char* key;
+        int id;
+        const char* shown;  // a check box: "1" ticked
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"IDs", 1008, "IDW_MAIN", "IDW_OTHER"},
+        {"BkN", 1000, "n.bmp", "/skins/a/n2.bmp"},
+        {"BkH", 1105, "h.bmp", "h2.bmp"},
+        {"BkS", 1107, "s.bmp", "C:\\skins\\s2.bmp"},
+        {"BkD", 1109, "d.bmp", "d2.bmp"},
+        {"BkNo", 1111, "no.bmp", "no2.bmp"},
+        {"IsUseMaskColor", 1063, "1", "1"},
+        {"RValue", 1064, "1", "11"},
+        {"GValue", 1065, "2", "22"},
+        {"BValue", 1066, "3", "33"},
+        {"IsResizing", 1073, "1", "1"},
+        {"ResizingPtX", 1074, "10", "101"},
+        {"ResizingPtY", 1075, "20", "202"},
+    };
+    for (const skin::WindowFieldSpec& f : skin::WindowFieldTable()) {
+        const bool listed = std::any_of(std::begin(cases), std::end(cases),
+                                        [&](const Case& c) { return f.key == c.key; });
+        EXPECT_EQ(listed, f.isRead()) << f.key;  // the echoed WindowName is no field of its own
+    }
+    // A window with both flags on, so that the colour and the point travel.
+    const auto window = [](const char16_t* ids, const char16_t* suffix, skin::Colour mask, int x, int y) {
+        skin::WindowRecord w;
+        w.IDs = ids;
+        w.BkN = std::u16string(u"n") + suffix;
+        w.BkH = std::u16string(u"h") + suffix;
+        w.BkS = std::u16string(u"s") + suffix;
+        w.BkD = std::u16string(u"d") + suffix;
+        w.BkNo = std::u16string(u"no") + suffix;
+        w.IsUseMaskColor = w.IsResizing = 1;
+        w.MaskColor = mask;
+        w.ResizingPtX = x;
+        w.ResizingPtY = y;
+        return w;
+    };
+    record.CopyFieldsFrom(window(u"IDW_MAIN", u".bmp", skin::MakeColour(1, 2, 3), 10, 20));
+    const bool ok = Run([&](QDialog& d) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.key);
+            if (auto* box = Find<QCheckBox>(d, c.id)) {
+                EXPECT_EQ(box->isChecked(), std::string(c.shown) == "1");
+                box->setChecked(std::string(c.typed) == "1");
+            } else {
+                EXPECT_EQ(EditOf(Find(d, c.id))->text(), QString::fromLatin1(c.shown));
+                EditOf(Find(d, c.id))->setText(QString::fromLatin1(c.typed));
+            }
+        }
+        Click(d, 1);
+    });
+    ASSERT_TRUE(ok);
+    // The images lie in the skin's folder: their file names are kept.
+    const skin::WindowRecord want = window(u"IDW_OTHER", u"2.bmp", skin::MakeColour(11, 22, 33), 101, 202);
+    for (const skin::WindowFieldSpec& f : skin::WindowFieldTable())
+        EXPECT_TRUE(skin::VisitField(f, record, want, [](const auto& a, const auto& b) { return a == b; })) << f.key;
 }
 
 TEST_F(WindowPropsTest, TickingEnablesTheBoxes)
