@@ -8,6 +8,7 @@
 #include "props/control_props.h"
 #include "runtime/controls/control_factory.h"
 #include "skin/kinds.h"
+#include "tool_art.h"
 
 #include <QFile>
 
@@ -102,6 +103,8 @@ TEST(EveryKind, HasItsRowKeywordAndFieldsWhoseStorageLiesInItsRecord)
 TEST(EveryKind, HasItsDialogCreationToolButtonAndLabels)
 {
     std::set<int> toolIds{CMainFrame::kSelectTool.id};
+    EXPECT_EQ(QStringLiteral("tool%1.bmp").arg(CMainFrame::kSelectTool.bitmap),
+              demoart::ToolStripFileName(std::nullopt));
     for (ControlKind kind : skin::AllControlKinds()) {
         const skin::KindDescriptor& d = skin::DescriptorOf(kind);
         SCOPED_TRACE(std::string(d.keyword));
@@ -116,6 +119,8 @@ TEST(EveryKind, HasItsDialogCreationToolButtonAndLabels)
         EXPECT_EQ(tool.tool, kind);
         EXPECT_TRUE(toolIds.insert(tool.id).second) << "button id used twice";
         EXPECT_TRUE(QFile::exists(QStringLiteral(":/tools/tool%1.bmp").arg(tool.bitmap))) << tool.bitmap;
+        // The button shows the strip drawn for its kind.
+        EXPECT_EQ(QStringLiteral("tool%1.bmp").arg(tool.bitmap), demoart::ToolStripFileName(kind));
         EXPECT_NE(QString::fromLatin1(tool.tip), QString());
 
         EXPECT_EQ(editor::KindLabelOf(kind), Latin1(d.label));

@@ -58,8 +58,8 @@ int Preview(const QString& folder)
         return out;
     };
     std::vector<QImage> strips;
-    for (int resource : demoart::kToolResources)
-        strips.push_back(demoart::ToolStrip(resource));
+    for (demoart::ToolKind tool : demoart::AllTools())
+        strips.push_back(demoart::ToolStrip(tool));
     std::vector<QImage> icons;
     for (const demoart::FileSet& set : {demoart::ToolArtFiles(), demoart::AppIconFiles()})
         for (const demoart::GeneratedFile& f : set)

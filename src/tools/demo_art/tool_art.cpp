@@ -9,9 +9,6 @@
 
 namespace demoart {
 
-const int kToolResources[kToolIconCount] = {149, 143, 144, 148, 152, 146, 145, 150, 151, 147,
-                                            142, 153, 164, 169, 171, 173, 177, 179, 180, 184};
-
 namespace {
 
 const Palette kPal{
@@ -89,7 +86,7 @@ void Triangle(Pixels& p, int cx, int cy, int size, char direction, QRgb c)
 }
 
 // Each icon draws into the 16 by 16 cell whose top-left corner is (x, y).
-using Icon = std::function<void(Pixels&, int, int)>;
+using Icon = void (*)(Pixels&, int, int);
 
 void SelectIcon(Pixels& p, int x, int y)
 {
@@ -311,17 +308,45 @@ void HtmlCtrlIcon(Pixels& p, int x, int y)
     p.ellipseOutline(globe, P('N'));
 }
 
-const std::map<int, Icon>& Icons()
+// A tool's art: the resource number its strip's file carries, and its icon.
+struct ToolArt {
+    int resource;
+    Icon draw;
+};
+
+struct KindArt {
+    skin::ControlKind kind;
+    ToolArt art;
+};
+
+constexpr ToolArt kSelectArt{149, SelectIcon};
+
+using skin::ControlKind;
+constexpr KindArt kKindArt[] = {
+    {ControlKind::PushButton, {143, ButtonIcon}},   {ControlKind::Check, {144, CheckIcon}},
+    {ControlKind::Radio, {148, RadioIcon}},         {ControlKind::Static, {152, StaticIcon}},
+    {ControlKind::Edit, {146, EditIcon}},           {ControlKind::ComboBox, {145, ComboIcon}},
+    {ControlKind::Spin, {151, SpinIcon}},           {ControlKind::Slider, {150, SliderIcon}},
+    {ControlKind::Progress, {147, ProgressIcon}},   {ControlKind::HotKey, {142, HotKeyIcon}},
+    {ControlKind::IpAddress, {153, IpAddressIcon}}, {ControlKind::SliderEx, {164, SliderExIcon}},
+    {ControlKind::ListCtrl, {169, ListCtrlIcon}},   {ControlKind::TreeCtrl, {171, TreeCtrlIcon}},
+    {ControlKind::ScrollBarEx, {173, ScrollBarExIcon}}, {ControlKind::Thumbnail, {177, ThumbnailIcon}},
+    {ControlKind::TreeList, {179, TreeListIcon}},   {ControlKind::RichEdit, {180, RichEditIcon}},
+    {ControlKind::HtmlCtrl, {184, HtmlCtrlIcon}},
+};
+
+constexpr bool KindArtComplete()
 {
-    static const std::map<int, Icon> icons{
-        {149, SelectIcon},     {143, ButtonIcon},    {144, CheckIcon},       {148, RadioIcon},
-        {152, StaticIcon},     {146, EditIcon},      {145, ComboIcon},       {150, SliderIcon},
-        {151, SpinIcon},       {147, ProgressIcon},  {142, HotKeyIcon},      {153, IpAddressIcon},
-        {164, SliderExIcon},   {169, ListCtrlIcon},  {171, TreeCtrlIcon},    {173, ScrollBarExIcon},
-        {177, ThumbnailIcon},  {179, TreeListIcon},  {180, RichEditIcon},    {184, HtmlCtrlIcon},
-    };
-    return icons;
+    if (std::size(kKindArt) != std::size_t(skin::kControlKindCount))
+        return false;
+    for (std::size_t i = 0; i < std::size(kKindArt); ++i)
+        if (skin::IndexOf(kKindArt[i].kind) != i)
+            return false;
+    return true;
 }
+static_assert(KindArtComplete(), "one tool icon per kind, in ControlKind order");
+
+const ToolArt& ArtOf(ToolKind tool) { return tool ? kKindArt[skin::IndexOf(*tool)].art : kSelectArt; }
 
 // The controls bar's own face colour (Qt's default window colour), so the normal frame sits
 // flat on the bar.
@@ -329,30 +354,38 @@ const QRgb kBarFace = qRgb(239, 239, 239);
 
 }  // namespace
 
-QImage ToolStrip(int resource)
+std::vector<ToolKind> AllTools()
 {
-    const auto it = Icons().find(resource);
-    if (it == Icons().end())
-        return {};
+    std::vector<ToolKind> tools{std::nullopt};
+    for (skin::ControlKind kind : skin::AllControlKinds())
+        tools.push_back(kind);
+    return tools;
+}
+
+QString ToolStripFileName(ToolKind tool) { return QStringLiteral("tool%1.bmp").arg(ArtOf(tool).resource); }
+
+QImage ToolStrip(ToolKind tool)
+{
+    const Icon icon = ArtOf(tool).draw;
     Pixels p(3 * kToolFrameWidth, kToolFrameHeight, kBarFace);
     const int ix = (kToolFrameWidth - 16) / 2, iy = (kToolFrameHeight - 16) / 2;
 
     // Normal: the icon alone on the bar.
-    it->second(p, ix, iy);
+    icon(p, ix, iy);
 
     // Hot: a raised edge and a lighter face.
     const QRect hot(kToolFrameWidth, 0, kToolFrameWidth, kToolFrameHeight);
     p.fill(hot, qRgb(248, 250, 253));
     p.bevel(hot, qRgb(255, 255, 255), qRgb(120, 120, 120));
     p.bevel(hot.adjusted(1, 1, -1, -1), qRgb(250, 250, 250), qRgb(190, 190, 190));
-    it->second(p, kToolFrameWidth + ix, iy);
+    icon(p, kToolFrameWidth + ix, iy);
 
     // Pressed or checked: sunken, a darker face, the icon pushed one pixel down and right.
     const QRect down(2 * kToolFrameWidth, 0, kToolFrameWidth, kToolFrameHeight);
     p.fill(down, qRgb(220, 226, 236));
     p.bevel(down, qRgb(120, 120, 120), qRgb(255, 255, 255));
     p.bevel(down.adjusted(1, 1, -1, -1), qRgb(180, 186, 196), qRgb(236, 240, 246));
-    it->second(p, 2 * kToolFrameWidth + ix + 1, iy + 1);
+    icon(p, 2 * kToolFrameWidth + ix + 1, iy + 1);
     return p.image();
 }
 
@@ -471,8 +504,8 @@ QImage AppIcon(int size)
 FileSet ToolArtFiles()
 {
     FileSet files;
-    for (int resource : kToolResources)
-        files.push_back({QStringLiteral("tool%1.bmp").arg(resource), EncodeBmp24(ToolStrip(resource))});
+    for (ToolKind tool : AllTools())
+        files.push_back({ToolStripFileName(tool), EncodeBmp24(ToolStrip(tool))});
     files.push_back({QStringLiteral("toolbar_new_skin.png"), EncodePng(ToolbarIcon(NewSkinIcon))});
     files.push_back({QStringLiteral("toolbar_open.png"), EncodePng(ToolbarIcon(OpenIcon))});
     files.push_back({QStringLiteral("toolbar_save.png"), EncodePng(ToolbarIcon(SaveIcon))});
