@@ -281,6 +281,10 @@ constexpr CaptionRule kNoCaption{};
 constexpr CaptionRule kButtonCaption{"Caption", "IsMultiline", true, CaptionLayout::Button};
 constexpr CaptionRule kStaticCaption{"Caption", "Nowrap", false, CaptionLayout::Static};
 
+constexpr DesignedRectRule kAsCreated{};
+constexpr DesignedRectRule kWithDropList{"DropListHeight"};
+constexpr DesignedRectRule kBesideBuddy{{}, true};
+
 // The design height of a combo box item: the edit part alone, whatever its Rect says.
 constexpr int kComboDesignHeight = 24;
 
@@ -288,45 +292,45 @@ using enum ResizeRule;
 
 constexpr KindDescriptor kDescriptors[] = {
     // kind, keyword, ID prefix, label, tab-order text, fields, unkeyed fields, caption, resize rule,
-    // design height, window images
+    // design height, window images, designed rectangle in a skin window
     {ControlKind::PushButton, "PUSHBUTTON", "IDC_BTN_", "BTN", "Button--", push_button::kFields, {}, kButtonCaption,
-     Stretch, 0, kAllWindowImages},
+     Stretch, 0, kAllWindowImages, kAsCreated},
     {ControlKind::Check, "CHECK", "IDC_CHK_", "CHK", "CheckBox--", check::kFields, {}, kButtonCaption, Stretch, 0,
-     kAllWindowImages},
+     kAllWindowImages, kAsCreated},
     {ControlKind::Radio, "RADIO", "IDC_RAD_", "RAD", "Radio Button--", radio::kFields, {}, kButtonCaption, Stretch, 0,
-     kAllWindowImages},
+     kAllWindowImages, kAsCreated},
     {ControlKind::Static, "STATIC", "IDC_STA_", "STA", "Static--", static_text::kFields, {}, kStaticCaption, Stretch, 0,
-     kNormalDisabledImages},
+     kNormalDisabledImages, kAsCreated},
     {ControlKind::Edit, "EDIT", "IDC_EDT_", "EDT", "Edit--", edit::kFields, edit::kUnkeyed, kNoCaption, Stretch, 0,
-     kAllWindowImages},
+     kAllWindowImages, kAsCreated},
     {ControlKind::ComboBox, "COMBOBOX", "IDC_CMB_", "CMB", "Combo Box--", combo_box::kFields, {}, kNoCaption,
-     FixedHeight, kComboDesignHeight, kAllWindowImages},
+     FixedHeight, kComboDesignHeight, kAllWindowImages, kWithDropList},
     {ControlKind::Spin, "SPIN", "IDC_SPN_", "SPN", "Spin Button--", spin::kFields, {}, kNoCaption, FixedSize, 0,
-     kAllWindowImages},
+     kAllWindowImages, kBesideBuddy},
     {ControlKind::Slider, "SLIDER", "IDC_SLD_", "SLD", "Slider--", slider::kFields, slider::kUnkeyed, kNoCaption, Stretch, 0,
-     kAllWindowImages},
+     kAllWindowImages, kAsCreated},
     {ControlKind::Progress, "PROGRESS", "IDC_PRG_", "PRG", "Progress--", progress::kFields, {}, kNoCaption, Stretch, 0,
-     kAllWindowImages},
+     kAllWindowImages, kAsCreated},
     {ControlKind::HotKey, "HOTKEY", "IDC_HOT_", "HOT", "Hotkey--", font_only::kFields, {}, kNoCaption, Stretch, 0,
-     kAllWindowImages},
+     kAllWindowImages, kAsCreated},
     {ControlKind::IpAddress, "IPADDRESS", "IDC_IPA_", "IPA", "IPAddress--", font_only::kFields, {}, kNoCaption,
-     FixedSize, 0, kAllWindowImages},
+     FixedSize, 0, kAllWindowImages, kAsCreated},
     {ControlKind::SliderEx, "SLIDEREX", "IDC_SLDEX_", "SLDEX", "Extended Slider--", slider_ex::kFields, {}, kNoCaption,
-     Stretch, 0, kAllWindowImages},
+     Stretch, 0, kAllWindowImages, kAsCreated},
     {ControlKind::ListCtrl, "LISTCTRL", "IDC_LSTCTRL_", "LISTCTRL", "ListCtrl--", list_ctrl::kFields, {}, kNoCaption,
-     Stretch, 0, kNormalDisabledImages},
+     Stretch, 0, kNormalDisabledImages, kAsCreated},
     {ControlKind::TreeCtrl, "TREECTRL", "IDC_TREECTRL_", "TREECTRL", "TreeCtrl--", tree_ctrl::kFields, {}, kNoCaption,
-     Stretch, 0, kAllWindowImages},
+     Stretch, 0, kAllWindowImages, kAsCreated},
     {ControlKind::ScrollBarEx, "SCROLLBAREX", "IDC_SBEX_", "SBEX", "ScrollEx--", scroll_bar_ex::kFields, scroll_bar_ex::kUnkeyed,
-     kNoCaption, Stretch, 0, kAllWindowImages},
+     kNoCaption, Stretch, 0, kAllWindowImages, kAsCreated},
     {ControlKind::Thumbnail, "THUMBNAIL", "IDC_THM_", "THM", "Thumbnail--", thumbnail::kFields, {}, kNoCaption,
-     Stretch, 0, kNormalDisabledImages},
+     Stretch, 0, kNormalDisabledImages, kAsCreated},
     {ControlKind::TreeList, "TREELIST", "IDC_TREELST_", "TL", "TreeList--", tree_list::kFields, {}, kNoCaption,
-     Stretch, 0, kNormalDisabledImages},
+     Stretch, 0, kNormalDisabledImages, kAsCreated},
     {ControlKind::RichEdit, "RICHEDIT", "IDC_RCE_", "RE", "RichEdit--", edit::kFields, edit::kUnkeyed, kNoCaption, Stretch, 0,
-     kAllWindowImages},
+     kAllWindowImages, kAsCreated},
     {ControlKind::HtmlCtrl, "HTMLCTRL", "IDC_HTMLCTRL_", "HTMLCTRL", "HtmlCtrl--", html_ctrl::kFields, {}, kNoCaption,
-     Stretch, 0, kNoWindowImages},
+     Stretch, 0, kNoWindowImages, kAsCreated},
 };
 
 constexpr bool RowsInKindOrder()
@@ -374,6 +378,21 @@ constexpr bool CaptionsNamed()
 }
 static_assert(CaptionsNamed(), "a caption names a text field and a flag of its kind");
 
+constexpr bool DesignedExtraHeightsNamed()
+{
+    for (const KindDescriptor& d : kDescriptors) {
+        if (!d.designed.fromRect())
+            continue;
+        bool found = false;
+        for (const FieldSpec& f : d.fields)
+            found = found || (f.key == d.designed.extraHeightKey && f.type == FieldType::NumText);
+        if (!found)
+            return false;
+    }
+    return true;
+}
+static_assert(DesignedExtraHeightsNamed(), "a designed rectangle's extra height is a number field of its kind");
+
 constexpr std::array<ControlKind, kControlKindCount> kOrder = [] {
     std::array<ControlKind, kControlKindCount> a{};
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -399,6 +418,11 @@ const KindDescriptor& DescriptorOf(ControlKind kind) { return kDescriptors[Index
 const FieldSpec* KindDescriptor::captionField() const
 {
     return caption.exists() ? FindIn(fields, caption.textKey) : nullptr;
+}
+
+const FieldSpec* KindDescriptor::designedExtraHeightField() const
+{
+    return designed.fromRect() ? FindIn(fields, designed.extraHeightKey) : nullptr;
 }
 
 const Text* CaptionOf(const ControlRecord& record)

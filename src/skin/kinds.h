@@ -46,6 +46,20 @@ struct CaptionRule {
     constexpr bool exists() const { return !textKey.empty(); }
 };
 
+// How a skin window takes a created control's designed rectangle: the one it moves and
+// stretches the control from when the window is resized.
+struct DesignedRectRule {
+    // Set: the control's Rect made taller by this field's value (the combo box's dropped list).
+    // Empty: the control's geometry as created.
+    std::string_view extraHeightKey;
+    // Created beside the control before it, the control may reshape that one (a spin attached
+    // to its buddy narrows it): that control, when its designed rectangle is its geometry, is
+    // designed as it stands afterwards.
+    bool reshapesPrevious = false;
+
+    constexpr bool fromRect() const { return !extraHeightKey.empty(); }
+};
+
 struct KindDescriptor {
     ControlKind kind;
     std::string_view keyword;       // the "Type" value in the file: "PUSHBUTTON"
@@ -62,9 +76,12 @@ struct KindDescriptor {
     // and can only be made wider or narrower.
     int designHeight;
     unsigned windowImages;  // WindowImage bits
+    DesignedRectRule designed;
 
     // The caption's text field, or null.
     const FieldSpec* captionField() const;
+    // The field DesignedRectRule::extraHeightKey names (a number held as text), or null.
+    const FieldSpec* designedExtraHeightField() const;
 };
 
 // Every kind's row, in ControlKind order.

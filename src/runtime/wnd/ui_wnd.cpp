@@ -131,16 +131,13 @@ bool CUIWnd::CreateChildren(const Backgrounds& images)
         // Only a control on an engine that cannot start (the HTML control) comes back empty.
         if (!control)
             return false;
+        const skin::KindDescriptor& row = skin::DescriptorOf(kind);
         QRect designed = control->geometry();
-        if (kind == skin::ControlKind::ComboBox) {
-            // The combo's designed rectangle includes its dropped list.
-            const auto& combo = skin::As<skin::ControlKind::ComboBox>(*record);
-            designed = platform::RectFromSkinRect(combo.Rect).adjusted(0, 0, 0, platform::ClampCoordinate(skin::ParseInt(combo.DropListHeight)));
-        }
-        // A spin attached to the control before it may have narrowed it to make room: that
-        // control is designed as it is now.
-        if (kind == skin::ControlKind::Spin && !children_.empty() &&
-            children_.back().kind != skin::ControlKind::ComboBox && children_.back().control)
+        if (const skin::FieldSpec* extra = row.designedExtraHeightField())
+            designed = platform::RectFromSkinRect(record->Rect)
+                           .adjusted(0, 0, 0, platform::ClampCoordinate(skin::ParseInt(extra->textAt(*record))));
+        if (row.designed.reshapesPrevious && !children_.empty() && children_.back().control &&
+            !skin::DescriptorOf(children_.back().kind).designed.fromRect())
             children_.back().designed = children_.back().control->geometry();
         const std::string_view keyword = skin::KeywordOf(kind);
         children_.push_back({control, designed, kind, std::string(keyword.substr(0, 31))});

@@ -224,6 +224,35 @@ TEST_F(UiWndTest, SpinKeepsItsSizeButMovesAndIpAddressToo)
     EXPECT_EQ(GeometryOf(*w, 1), QRect(40, 40, 50, 20));
 }
 
+// A spin attached to the control before it narrows that control, which is then designed as it
+// stands.
+TEST_F(UiWndTest, ASpinRedesignsTheBuddyItNarrows)
+{
+    struct Case {
+        ControlKind buddy;
+        QRect wantBuddy;
+    };
+    const Case cases[] = {
+        {ControlKind::Edit, QRect(10, 10, 80, 20)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(skin::KeywordOf(c.buddy)));
+        auto record = MakeWindow(u"IDW_MAIN", folder.Save("n.bmp", PositionImage(200, 100, 1)));
+        if (c.buddy == ControlKind::ComboBox)
+            AddControl<ControlKind::ComboBox>(record, {10, 10, 110, 30}).DropListHeight = u"50";
+        else
+            AddControl<ControlKind::Edit>(record, {10, 10, 110, 30});
+        auto& spin = AddControl<ControlKind::Spin>(record, {150, 50, 170, 70});
+        spin.IsAutoBuddy = 1;
+        spin.Alignment = skin::SpinAlign_RIGHT;
+        auto w = Create(record);
+        ASSERT_TRUE(created);
+        EXPECT_EQ(GeometryOf(*w, 0).width(), 80);
+        EXPECT_EQ(w->Children()[0].designed, c.wantBuddy);
+        EXPECT_EQ(w->Children()[1].designed, QRect(90, 10, 20, 20));  // beside its buddy
+    }
+}
+
 TEST_F(UiWndTest, ShapeAfterResizeIsTheStretchedBaseLessTheMaskColour)
 {
     // A base with mask-coloured corners, a notch through the resizing column and a hole
