@@ -52,9 +52,9 @@ struct DesignedRectRule {
     // Set: the control's Rect made taller by this field's value (the combo box's dropped list).
     // Empty: the control's geometry as created.
     std::string_view extraHeightKey;
-    // Created beside the control before it, the control may reshape that one (a spin attached
-    // to its buddy narrows it): that control, when its designed rectangle is its geometry, is
-    // designed as it stands afterwards.
+    // Created beside the control before it, the control may narrow and move that one across (a
+    // spin attached to its buddy): that control's designed rectangle takes its new left edge
+    // and width, and keeps its designed top and height (a combo box's dropped list included).
     bool reshapesPrevious = false;
 
     constexpr bool fromRect() const { return !extraHeightKey.empty(); }

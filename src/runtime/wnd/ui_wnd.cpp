@@ -136,9 +136,11 @@ bool CUIWnd::CreateChildren(const Backgrounds& images)
         if (const skin::FieldSpec* extra = row.designedExtraHeightField())
             designed = platform::RectFromSkinRect(record->Rect)
                            .adjusted(0, 0, 0, platform::ClampCoordinate(skin::ParseInt(extra->textAt(*record))));
-        if (row.designed.reshapesPrevious && !children_.empty() && children_.back().control &&
-            !skin::DescriptorOf(children_.back().kind).designed.fromRect())
-            children_.back().designed = children_.back().control->geometry();
+        if (row.designed.reshapesPrevious && !children_.empty() && children_.back().control) {
+            ChildEntry& previous = children_.back();
+            const QRect now = previous.control->geometry();
+            previous.designed = QRect(now.x(), previous.designed.y(), now.width(), previous.designed.height());
+        }
         const std::string_view keyword = skin::KeywordOf(kind);
         children_.push_back({control, designed, kind, std::string(keyword.substr(0, 31))});
     }

@@ -225,7 +225,7 @@ TEST_F(UiWndTest, SpinKeepsItsSizeButMovesAndIpAddressToo)
 }
 
 // A spin attached to the control before it narrows that control, which is then designed as it
-// stands.
+// stands across; a combo box keeps its dropped list below, and does not grow back under the spin.
 TEST_F(UiWndTest, ASpinRedesignsTheBuddyItNarrows)
 {
     struct Case {
@@ -234,6 +234,7 @@ TEST_F(UiWndTest, ASpinRedesignsTheBuddyItNarrows)
     };
     const Case cases[] = {
         {ControlKind::Edit, QRect(10, 10, 80, 20)},
+        {ControlKind::ComboBox, QRect(10, 10, 80, 70)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(skin::KeywordOf(c.buddy)));
@@ -250,6 +251,11 @@ TEST_F(UiWndTest, ASpinRedesignsTheBuddyItNarrows)
         EXPECT_EQ(GeometryOf(*w, 0).width(), 80);
         EXPECT_EQ(w->Children()[0].designed, c.wantBuddy);
         EXPECT_EQ(w->Children()[1].designed, QRect(90, 10, 20, 20));  // beside its buddy
+        spin.Alignment = skin::SpinAlign_LEFT;
+        w = Create(record);
+        EXPECT_EQ(GeometryOf(*w, 0), QRect(30, 10, 80, 20));
+        EXPECT_EQ(w->Children()[0].designed, c.wantBuddy.translated(20, 0));
+        EXPECT_EQ(w->Children()[1].designed, QRect(10, 10, 20, 20));
     }
 }
 
