@@ -3,6 +3,7 @@
 #include "runtime/controls/control_support.h"
 #include "runtime/controls/skin_header.h"
 
+#include <QCursor>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -228,6 +229,14 @@ void CSkinTreeCtrl::SetHot(const QModelIndex& index)
     } else {
         viewport()->unsetCursor();
     }
+}
+
+void CSkinTreeCtrl::scrollContentsBy(int dx, int dy)
+{
+    SkinControl::scrollContentsBy(dx, dy);
+    // Another item may have come under the mouse.
+    if ((style_ & TVS_TRACKSELECT) && viewport()->underMouse())
+        SetHot(indexAt(viewport()->mapFromGlobal(QCursor::pos())));
 }
 
 void CSkinTreeCtrl::focusInEvent(QFocusEvent* event)

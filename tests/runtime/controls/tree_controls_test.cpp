@@ -8,6 +8,8 @@
 
 #include "control_fixture.h"
 
+#include <QScrollBar>
+
 using namespace runtime;
 using namespace testskin;
 using skin::ControlKind;
@@ -351,6 +353,14 @@ TEST_F(TreeStyleTest, TrackSelectUnderlinesTheItemUnderTheMouse)
     EXPECT_GT(inkOfRow(), before + text.height() / 2) << "a line under the text";
     MoveTo(host.get(), {298, 198});
     EXPECT_EQ(inkOfRow(), before);
+    // Scrolling under a still mouse makes the item that came under it the hot one.
+    MoveTo(host.get(), At(tree, text.topLeft() + QPoint(3, 3)));
+    QCursor::setPos(host->mapToGlobal(At(tree, text.topLeft() + QPoint(3, 3))));
+    tree->topLevelItem(0)->setExpanded(true);
+    tree->setFixedHeight(tree->RowRect(item).bottom());
+    tree->verticalScrollBar()->setValue(1);
+    EXPECT_EQ(tree->HotItem(), tree->itemAt(text.topLeft() + QPoint(3, 3)));
+    EXPECT_NE(tree->HotItem(), item);
 }
 
 }  // namespace
