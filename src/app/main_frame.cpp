@@ -5,6 +5,7 @@
 #include "app/options_dlg.h"
 #include "app/tool_button.h"
 #include "app/web_view.h"
+#include "editor/clipboard/clipboard_commands.h"
 #include "editor/design_canvas.h"
 
 #include "editor/quillo_doc.h"
@@ -22,6 +23,7 @@
 #include "skin/writer.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -143,6 +145,13 @@ CMainFrame::CMainFrame(CQuilloDoc* doc, platform::RecentFileList* recent, QWidge
         connect(doc_, &CQuilloDoc::initialUpdate, web_, &CWebView::OnInitialUpdate);
     }
     connect(watch_, &CWndWatchView::canvasChanged, this, &CMainFrame::UpdateCommandUI);
+    // Paste is offered while the clipboard may hold controls: looked at once per change.
+    const auto lookAtClipboard = [this] {
+        clipboardMayPaste_ = editor::clipboard::MayPaste(QGuiApplication::clipboard()->mimeData());
+        UpdateEditCommands();
+    };
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, lookAtClipboard);
+    clipboardMayPaste_ = editor::clipboard::MayPaste(QGuiApplication::clipboard()->mimeData());
     RefreshRecentFiles();
     RefreshTitle();
     UpdateCommandUI();
@@ -252,6 +261,26 @@ void CMainFrame::CreateMenus()
     redo->setObjectName(QString::number(ID_EDIT_REDO));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edit->addAction(redo);
+    // The selected controls of the shown window travel as skin text.
+    edit->addSeparator();
+    const struct {
+        int id;
+        const char* text;
+        const char* prompt;
+        Qt::Key key;
+        void (CMainFrame::*run)();
+    } clipboardCommands[] = {
+        {ID_EDIT_CUT, "Cu&t\tCtrl+X", "Cut the selection and put it on the Clipboard\nCut", Qt::Key_X,
+         &CMainFrame::OnEditCut},
+        {ID_EDIT_COPY, "&Copy\tCtrl+C", "Copy the selection and put it on the Clipboard\nCopy", Qt::Key_C,
+         &CMainFrame::OnEditCopy},
+        {ID_EDIT_PASTE, "&Paste\tCtrl+V", "Insert Clipboard contents\nPaste", Qt::Key_V, &CMainFrame::OnEditPaste},
+    };
+    for (const auto& command : clipboardCommands) {
+        QAction* action = AddAction(edit, command.id, QString::fromLatin1(command.text), QString::fromLatin1(command.prompt));
+        action->setShortcut(QKeySequence(Qt::CTRL | command.key));
+        connect(action, &QAction::triggered, this, command.run);
+    }
     edit->addSeparator();
     QAction* historyView = AddAction(edit, ID_EDIT_UNDO_HISTORY, QStringLiteral("Undo History"),
                                      QStringLiteral("Show or hide the list of edits that can be undone\nUndo History"));
@@ -278,7 +307,7 @@ void CMainFrame::CreateMenus()
             format->addSeparator();
         connect(AddAction(format, ID_FORMAT_FIRST + int(n), editor::ArrangeText(arrange)), &QAction::triggered, this,
                 [this, arrange] {
-                    if (CDesignCanvas* canvas = watch_ && watch_->ShowsCanvas() ? watch_->CurrentCanvas() : nullptr)
+                    if (CDesignCanvas* canvas = ShownCanvas())
                         canvas->ArrangeSelected(arrange);
                 });
     }
@@ -563,6 +592,8 @@ bool CMainFrame::ControlsBarEnabled() const
     return canvas && !canvas->rect().isEmpty();
 }
 
+CDesignCanvas* CMainFrame::ShownCanvas() const { return watch_ && watch_->ShowsCanvas() ? watch_->CurrentCanvas() : nullptr; }
+
 bool CMainFrame::ZoomEnabled() const { return doc_ && doc_->HasPath() && watch_ && watch_->ShowsCanvas(); }
 
 void CMainFrame::UpdateCommandUI()
@@ -582,21 +613,39 @@ void CMainFrame::UpdateCommandUI()
     if (QAction* a = Action(ID_VIEW_FORMAT_BAR))
         a->setChecked(formatBar_ && formatBar_->isVisible());
     UpdateFormatCommands();
+    UpdateEditCommands();
     if (QAction* a = Action(ID_EDIT_UNDO_HISTORY))
         a->setChecked(historyDock_ && historyDock_->isVisible());
 }
 
 void CMainFrame::UpdateFormatCommands()
 {
-    const CDesignCanvas* shown = watch_ && watch_->ShowsCanvas() ? watch_->CurrentCanvas() : nullptr;
+    const CDesignCanvas* shown = ShownCanvas();
     const std::size_t selected = shown ? shown->CurrentSelection().ids.size() : 0;
     for (std::size_t n = 0; n < std::size(editor::kArrangements); ++n)
         if (QAction* a = Action(ID_FORMAT_FIRST + int(n)))
             a->setEnabled(selected >= editor::MinimumCount(editor::kArrangements[n]));
 }
 
+// Their keys work only while the commands are enabled, so the states follow the selection
+// and the clipboard as they change.
+void CMainFrame::UpdateEditCommands()
+{
+    const CDesignCanvas* shown = ShownCanvas();
+    const bool selected = shown && !shown->CurrentSelection().ids.empty();
+    for (const int id : {ID_EDIT_CUT, ID_EDIT_COPY})
+        if (QAction* a = Action(id))
+            a->setEnabled(selected);
+    if (QAction* a = Action(ID_EDIT_PASTE))
+        a->setEnabled(shown && clipboardMayPaste_);
+}
+
 // The Format bar shows its state all the time, not only when a menu opens.
-void CMainFrame::SelectionChanged() { UpdateFormatCommands(); }
+void CMainFrame::SelectionChanged()
+{
+    UpdateFormatCommands();
+    UpdateEditCommands();
+}
 
 // --- commands ---------------------------------------------------------------------------------
 
@@ -609,6 +658,24 @@ void CMainFrame::OnCheckSkin()
     checkDock_->RunCheck();
     checkDock_->show();
     checkDock_->raise();
+}
+
+void CMainFrame::OnEditCut()
+{
+    if (CDesignCanvas* canvas = ShownCanvas())
+        editor::clipboard::CutSelected(*canvas);
+}
+
+void CMainFrame::OnEditCopy()
+{
+    if (CDesignCanvas* canvas = ShownCanvas())
+        editor::clipboard::CopySelected(*canvas);
+}
+
+void CMainFrame::OnEditPaste()
+{
+    if (CDesignCanvas* canvas = ShownCanvas())
+        editor::clipboard::PasteFromClipboard(*canvas, this);
 }
 
 void CMainFrame::OnViewControlsBar()

@@ -16,6 +16,7 @@
 #include <memory>
 
 namespace newproj { class CProjectGenerator; }
+class CDesignCanvas;
 class CQuilloDoc;
 class CSkinCheckDock;
 class CToolButton;
@@ -51,6 +52,9 @@ public:
         ID_FILE_SAVE = 57603,
         ID_FILE_SAVE_AS = 57604,
         ID_FILE_MRU_FIRST = 57616,
+        ID_EDIT_COPY = 57634,
+        ID_EDIT_CUT = 57635,
+        ID_EDIT_PASTE = 57637,
         ID_EDIT_UNDO = 57643,
         ID_EDIT_REDO = 57644,
         ID_WINDOW_SPLIT = 57653,
@@ -121,6 +125,10 @@ public:
 public slots:
     void OnToolButton(int id);
     void OnViewControlsBar();
+    // Edit > Cut, Copy, Paste: the selected controls of the shown window.
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
     void OnHelpContents();
     void OnWebSite();
     void OnAbout();
@@ -146,11 +154,15 @@ private:
     void CreateToolBar();
     void CreateFormatBar();
     void UpdateFormatCommands();
+    // Cut, Copy and Paste enabled as the selection and the clipboard allow.
+    void UpdateEditCommands();
     void CreateStatusBar();
     void CreateControlsBar();
     void CreateClient();
     bool ZoomEnabled() const;
     bool ControlsBarEnabled() const;
+    // The canvas the Edit and Format commands work on: the one shown, or none.
+    CDesignCanvas* ShownCanvas() const;
 
     CQuilloDoc* doc_;
     platform::RecentFileList* recent_;
@@ -175,6 +187,8 @@ private:
     CWndWatchView* watch_ = nullptr;
     CSkinCheckDock* checkDock_ = nullptr;
     QDockWidget* historyDock_ = nullptr;  // made when first shown
+    // Whether the clipboard may hold controls, looked at when it changes.
+    bool clipboardMayPaste_ = false;
 
     std::unique_ptr<newproj::CProjectGenerator> generator_;
     bool sizesApplied_ = false;

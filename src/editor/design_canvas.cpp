@@ -244,6 +244,16 @@ void CDesignCanvas::SelectAll()
     SelectionChanged(before.ids, before.current);
 }
 
+void CDesignCanvas::SelectItems(const std::vector<CControlItem*>& items)
+{
+    const Selection before = selection_;
+    selection_ = {};
+    for (const CControlItem* item : items)
+        selection_.ids.push_back(item->Uid());
+    selection_.current = selection_.ids.empty() ? 0 : selection_.ids.back();
+    SelectionChanged(before.ids, before.current);
+}
+
 void CDesignCanvas::SelectTouching(const QRect& band, bool add)
 {
     const Selection before = selection_;

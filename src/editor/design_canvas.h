@@ -104,6 +104,8 @@ public:
     void SetItemSelected(CControlItem* item, bool on);
     void ToggleSelected(CControlItem* item);
     void SelectAll();
+    // Selects exactly `items`, in that order (the last one current).
+    void SelectItems(const std::vector<CControlItem*>& items);
     // The items the rectangle touches, added to the selection or in place of it.
     void SelectTouching(const QRect& band, bool add);
     void SetKindLabelAll(bool on);
@@ -143,8 +145,8 @@ public:
     // Arrow `key` on every selected item: a one-pixel move, or with `resize` a one-pixel
     // size change with the top-left kept.
     void NudgeSelected(int key, bool resize);
-    // Removes every selected item; false when none was.
-    bool DeleteSelected();
+    // Removes every selected item, one step named by `verb`; false when none was.
+    bool DeleteSelected(const QString& verb = QStringLiteral("Delete"));
     // The property dialog of every selected item, in list order.
     void OpenSelectedProperties();
 

@@ -133,13 +133,13 @@ bool CDesignCanvas::ArrangeSelected(editor::Arrange arrange)
     return true;
 }
 
-bool CDesignCanvas::DeleteSelected()
+bool CDesignCanvas::DeleteSelected(const QString& verb)
 {
     const std::vector<const CControlItem*> selected = SelectedItems();
     if (selected.empty())
         return false;
     const std::optional<editor::WindowState> before = CaptureState();
-    const QString text = EditText(QStringLiteral("Delete"), selected);
+    const QString text = EditText(verb, selected);
     bool deleted = false;
     for (bool found = true; found;) {
         found = false;

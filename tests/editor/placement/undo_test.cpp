@@ -161,6 +161,17 @@ TEST_F(UndoTest, EveryEditUndoesToTheBytesBeforeItAndRedoesToTheBytesAfterIt)
              });
              t.Tree()->OnProperties();
          }},
+        {"paste", "Undo Paste IDC_BTN_",
+         [](UndoTest& t) {
+             QTest::mouseClick(t.Item(0), Qt::LeftButton, {}, QPoint(40, 15));
+             t.FrameKey(Qt::Key_C, Qt::ControlModifier);  // no step of its own
+             t.FrameKey(Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"cut", "Undo Cut IDC_NOTE",
+         [](UndoTest& t) {
+             QTest::mouseClick(t.Item(1), Qt::LeftButton, {}, QPoint(10, 10));
+             t.FrameKey(Qt::Key_X, Qt::ControlModifier);
+         }},
         {"window delete with its controls", "Undo Delete Window IDW_MAIN",
          [](UndoTest& t) {
              t.Tree()->setCurrentItem(t.WindowItem("IDW_MAIN"));

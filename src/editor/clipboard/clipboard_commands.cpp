@@ -1,0 +1,148 @@
+#include "editor/clipboard/clipboard_commands.h"
+
+#include "editor/clipboard/control_text.h"
+#include "editor/clipboard/paste_rules.h"
+#include "editor/control_item.h"
+#include "editor/design_canvas.h"
+#include "editor/watch_view.h"
+#include "platform/font_color.h"
+#include "platform/prompts.h"
+#include "skin/kinds.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <bit>
+#include <unordered_set>
+
+namespace editor::clipboard {
+namespace {
+
+QByteArray Utf16LeBytes(std::u16string_view text)
+{
+    QByteArray bytes(qsizetype(text.size() * 2), Qt::Uninitialized);
+    char* p = bytes.data();
+    for (const char16_t c : text) {
+        *p++ = char(c & 0xFF);
+        *p++ = char(c >> 8);
+    }
+    return bytes;
+}
+
+std::u16string UnitsOfUtf16Le(const QByteArray& bytes)
+{
+    std::u16string units(std::size_t(bytes.size() / 2), u'\0');
+    for (std::size_t i = 0; i < units.size(); ++i)
+        units[i] = char16_t(static_cast<unsigned char>(bytes[qsizetype(2 * i)]) |
+                            (static_cast<unsigned char>(bytes[qsizetype(2 * i + 1)]) << 8));
+    return units;
+}
+
+}  // namespace
+
+QMimeData* MimeDataOf(std::u16string_view text)
+{
+    auto* data = new QMimeData;
+    data->setData(kMimeType, Utf16LeBytes(text));
+    if (!text.empty() && text.front() == u'\uFEFF')
+        text.remove_prefix(1);  // a mark in plain text would only be an invisible character
+    data->setText(QString::fromUtf16(text.data(), qsizetype(text.size())));
+    return data;
+}
+
+std::optional<std::u16string> TextOf(const QMimeData* data)
+{
+    if (!data)
+        return std::nullopt;
+    if (data->hasFormat(kMimeType))
+        return UnitsOfUtf16Le(data->data(kMimeType));
+    if (data->hasText())
+        return platform::ToU16(data->text());
+    return std::nullopt;
+}
+
+bool MayPaste(const QMimeData* data)
+{
+    if (!data)
+        return false;
+    if (data->hasFormat(kMimeType))
+        return true;
+    return data->hasText() && MayHoldControls(platform::ToU16(data->text()));
+}
+
+bool CopySelected(const CDesignCanvas& canvas)
+{
+    const std::vector<editor::ItemUid>& ids = canvas.CurrentSelection().ids;
+    const std::unordered_set<editor::ItemUid> selected(ids.begin(), ids.end());
+    std::vector<skin::ControlSnapshot> controls;
+    for (const CControlItem* item : canvas.Items())
+        if (selected.count(item->Uid()))
+            controls.push_back({item->Record(), item->ItemRect()});
+    if (controls.empty())
+        return false;
+    QGuiApplication::clipboard()->setMimeData(MimeDataOf(EncodeControls(canvas.Record().IDs, controls)));
+    return true;
+}
+
+bool CutSelected(CDesignCanvas& canvas)
+{
+    return CopySelected(canvas) && canvas.DeleteSelected(QStringLiteral("Cut"));
+}
+
+bool PasteText(CDesignCanvas& canvas, std::u16string_view text, QWidget* parent)
+{
+    DecodedControls decoded = DecodeControls(text);
+    const QString report = PasteReport(decoded);
+    if (decoded.controls.empty()) {
+        platform::ShowMessage(report, platform::MessageButtons::Ok, platform::MessageIcon::Warning, parent);
+        return false;
+    }
+    const std::optional<editor::WindowState> before = canvas.CaptureState();
+
+    std::unordered_set<std::u16string> taken{canvas.Record().IDs};
+    std::vector<skin::SkinRect> standing;
+    for (const CControlItem* item : canvas.Items()) {
+        taken.insert(item->Record()->IDs);
+        standing.push_back(item->ItemRect());
+    }
+    MakeNamesUnique(decoded.controls, taken);
+    std::vector<skin::SkinRect> landing;
+    for (const auto& record : decoded.controls)
+        landing.push_back(LandingRect(*record));
+    const int offset = PasteOffset(landing, standing);
+
+    std::vector<CControlItem*> items = canvas.Items();
+    std::vector<CControlItem*> pasted;
+    pasted.reserve(decoded.controls.size());
+    for (std::size_t i = 0; i < decoded.controls.size(); ++i) {
+        skin::ControlRecord& record = *decoded.controls[i];
+        const skin::SkinRect& r = landing[i];
+        record.Rect = {r.left + offset, r.top + offset, r.right + offset, r.bottom + offset};
+        const skin::Text* caption = skin::CaptionOf(record);
+        auto* item = new CControlItem(&canvas, record.kind());
+        item->Create(caption ? platform::ToQString(*caption) : QString(), record.Rect, canvas.NextChildId());
+        item->SetRecord(record);
+        canvas.AdvanceChildId();
+        pasted.push_back(item);
+    }
+    items.insert(items.end(), pasted.begin(), pasted.end());
+    canvas.SetItems(std::move(items));
+    canvas.FitWithoutBackground();
+    canvas.SelectItems(pasted);
+    canvas.RecordEdit(QStringLiteral("Paste"), before, {pasted.begin(), pasted.end()});
+    if (CWndWatchView* watch = canvas.WatchView(); watch && watch->CurrentCanvas() == &canvas)
+        watch->SetScrollSizes(canvas.size());
+    canvas.update();
+    if (!report.isEmpty())
+        platform::ShowMessage(report, platform::MessageButtons::Ok, platform::MessageIcon::Warning, parent);
+    return true;
+}
+
+bool PasteFromClipboard(CDesignCanvas& canvas, QWidget* parent)
+{
+    const std::optional<std::u16string> text = TextOf(QGuiApplication::clipboard()->mimeData());
+    return PasteText(canvas, text ? std::u16string_view(*text) : std::u16string_view(), parent);
+}
+
+}  // namespace editor::clipboard
