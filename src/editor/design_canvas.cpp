@@ -13,6 +13,7 @@
 #include <QPaintEvent>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -144,9 +145,12 @@ void CDesignCanvas::SetItems(std::vector<CControlItem*> items)
 {
     items_ = std::move(items);
     // A control no longer on the canvas is no longer selected.
+    std::unordered_set<editor::ItemUid> present;
+    for (const CControlItem* item : items_)
+        present.insert(item->Uid());
     std::vector<editor::ItemUid> kept;
     for (const editor::ItemUid uid : selection_.ids)
-        if (std::any_of(items_.begin(), items_.end(), [uid](const CControlItem* i) { return i->Uid() == uid; }))
+        if (present.count(uid))
             kept.push_back(uid);
     selection_.ids = std::move(kept);
     if (std::find(selection_.ids.begin(), selection_.ids.end(), selection_.current) == selection_.ids.end())
@@ -192,11 +196,13 @@ CControlItem* CDesignCanvas::CurrentItem() const
 
 void CDesignCanvas::SelectionChanged(const std::vector<editor::ItemUid>& before, editor::ItemUid currentBefore)
 {
-    // Only the items whose look changed repaint.
+    // Only the items whose look changed repaint. Looked up in sets: a window may hold
+    // thousands of controls, all of them selected.
+    const std::unordered_set<editor::ItemUid> was(before.begin(), before.end());
+    const std::unordered_set<editor::ItemUid> is(selection_.ids.begin(), selection_.ids.end());
     for (CControlItem* item : items_) {
         const editor::ItemUid uid = item->Uid();
-        const bool was = std::find(before.begin(), before.end(), uid) != before.end();
-        if (was != IsSelected(item) || uid == currentBefore || uid == selection_.current)
+        if (was.count(uid) != is.count(uid) || uid == currentBefore || uid == selection_.current)
             item->update();
     }
     UpdateStatusText();

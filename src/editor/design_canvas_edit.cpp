@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include <unordered_set>
+
 std::optional<editor::WindowState> CDesignCanvas::CaptureState() const
 {
     const CQuilloDoc* doc = Document();
@@ -140,18 +142,16 @@ bool CDesignCanvas::DeleteSelected(const QString& verb)
         return false;
     const std::optional<editor::WindowState> before = CaptureState();
     const QString text = EditText(verb, selected);
-    bool deleted = false;
-    for (bool found = true; found;) {
-        found = false;
-        for (CControlItem* item : Items()) {
-            if (!item->IsSelected())
-                continue;
-            RemoveItem(item);
-            delete item;
-            deleted = found = true;
-            break;  // the list changed: scan again from the start
-        }
-    }
+    // Every selected item goes at once, as taking them out one by one would leave it, but
+    // with the list and the selection gone over once rather than once per item.
+    const std::unordered_set<editor::ItemUid> chosen(selection_.ids.begin(), selection_.ids.end());
+    std::vector<CControlItem*> kept, gone;
+    for (CControlItem* item : items_)
+        (chosen.count(item->Uid()) ? gone : kept).push_back(item);
+    SetItems(std::move(kept));
+    for (CControlItem* item : gone)
+        delete item;
+    const bool deleted = !gone.empty();
     if (deleted)
         UpdateStatusText();  // the pane no longer names a control that is gone
     if (CQuilloDoc* doc = Document())

@@ -169,11 +169,11 @@ void ApplyWindowState(CQuilloDoc& doc, ItemUid uid, const WindowState* state)
         control->update();
         order.push_back(control);
     }
-    for (auto& [gone, control] : existing) {
-        canvas->RemoveItem(control);
-        delete control;
-    }
+    // The list and the selection lose the controls that go in one pass (one at a time, each
+    // removal would go over the whole selection again).
     canvas->SetItems(std::move(order));
+    for (auto& [gone, control] : existing)
+        delete control;
     canvas->FitWithoutBackground();
     canvas->UpdateStatusText();
     canvas->update();

@@ -127,11 +127,13 @@ bool PasteText(CDesignCanvas& canvas, std::u16string_view text, QWidget* parent)
         pasted.push_back(item);
     }
     items.insert(items.end(), pasted.begin(), pasted.end());
+    const QSize size = canvas.size();
     canvas.SetItems(std::move(items));
     canvas.FitWithoutBackground();
     canvas.SelectItems(pasted);
     canvas.RecordEdit(QStringLiteral("Paste"), before, {pasted.begin(), pasted.end()});
-    if (CWndWatchView* watch = canvas.WatchView(); watch && watch->CurrentCanvas() == &canvas)
+    // A canvas without artwork grew to hold them: the view scrolls to all of it.
+    if (CWndWatchView* watch = canvas.WatchView(); watch && watch->CurrentCanvas() == &canvas && canvas.size() != size)
         watch->SetScrollSizes(canvas.size());
     canvas.update();
     if (!report.isEmpty())
