@@ -150,21 +150,24 @@ void SkinControlCore::Before(QWidget* self, QEvent* event, QPoint offset)
     }
 }
 
-void SkinControlCore::After(QWidget* self, QEvent* event)
+bool SkinControlCore::HasAfterStep(QEvent::Type type)
 {
-    if (!(behaviour_ & (kSkinHover | kSkinPress)))
-        return;
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::FocusOut:
     case QEvent::EnabledChange:
-        // The state image may have changed with the Qt class's own handling.
-        self->update();
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
+}
+
+void SkinControlCore::After(QWidget* self, QEvent* event)
+{
+    // The state image may have changed with the Qt class's own handling.
+    if ((behaviour_ & (kSkinHover | kSkinPress)) && HasAfterStep(event->type()))
+        self->update();
 }
 
 }  // namespace runtime

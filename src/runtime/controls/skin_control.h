@@ -44,6 +44,7 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWidget>
 
 #include <type_traits>
@@ -74,6 +75,8 @@ public:
     // into the control (a viewport's position inside its scroll area).
     void Before(QWidget* self, QEvent* event, QPoint offset = QPoint());
     void After(QWidget* self, QEvent* event);
+    // Whether After does anything for events of `type` (it never does for a delayed delete).
+    static bool HasAfterStep(QEvent::Type type);
     // Presses, releases, double clicks, moves and the wheel.
     static bool IsMouseInput(const QEvent* event);
 
@@ -131,8 +134,12 @@ protected:
         if (!SkinControlCore::IsMouseInput(event))
             return QtBase::viewportEvent(event);
         this->core_.Before(this, event, this->viewport()->pos());
+        if (!SkinControlCore::HasAfterStep(event->type()))
+            return QtBase::viewportEvent(event);
+        const QPointer<QWidget> alive(this);
         const bool handled = QtBase::viewportEvent(event);
-        this->core_.After(this, event);
+        if (alive)
+            this->core_.After(this, event);
         return handled;
     }
 
@@ -190,8 +197,14 @@ protected:
     bool event(QEvent* event) override
     {
         this->core_.Before(this, event);
+        // A delayed delete, or a click whose handler closes the window, destroys the control
+        // inside the Qt class's handling: the step after it only runs while the control lives.
+        if (!SkinControlCore::HasAfterStep(event->type()))
+            return QtBase::event(event);
+        const QPointer<QWidget> alive(this);
         const bool handled = QtBase::event(event);
-        this->core_.After(this, event);
+        if (alive)
+            this->core_.After(this, event);
         return handled;
     }
 

@@ -4,6 +4,8 @@
 #include "runtime/draw/image.h"
 
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -190,3 +192,23 @@ TEST(SkinControl, StretchModeStretchesAroundTheWindowsPointAsSeenFromTheControl)
 }
 
 }  // namespace
+
+// A control destroyed inside its own event handling (a delayed delete, a click whose handler
+// closes the window) is not touched afterwards; run under the address sanitizer this fails on
+// any read of the freed control.
+TEST(SkinControl, AControlDestroyedWhileHandlingAnEventIsNotTouchedAfterwards)
+{
+    RecordingWindow window;
+    window.resize(100, 100);
+    QPointer<QWidget> later = new Probe<QPushButton>(kSkinHover | kSkinPress, 0, &window);
+    later->deleteLater();
+    QCoreApplication::sendPostedEvents(later, QEvent::DeferredDelete);
+    EXPECT_TRUE(later.isNull());
+
+    auto* button = new Probe<QPushButton>(kSkinHover | kSkinPress, 0, &window);
+    button->setGeometry(0, 0, 40, 20);
+    QPointer<QWidget> clicked = button;
+    QObject::connect(button, &QPushButton::pressed, button, [button] { delete button; });
+    QTest::mousePress(button, Qt::LeftButton, {}, {5, 5});
+    EXPECT_TRUE(clicked.isNull());
+}
