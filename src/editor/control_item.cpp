@@ -105,5 +105,6 @@ void CControlItem::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     editor::PaintControlPreview(painter, canvas_ ? canvas_->BackBuffer() : nullptr, pos(), size(), *record_,
-                                windowTitle(), IsSelected(), kindLabel_, IsCurrent());
+                                windowTitle(), IsSelected(), kindLabel_,
+                                IsCurrent() && canvas_->CurrentSelection().ids.size() > 1);
 }

@@ -54,18 +54,16 @@ void DrawDottedFrame(QPainter& p, int w, int h)
     p.drawPoints(gaps.constData(), int(gaps.size()));
 }
 
-// Each handle is a 3 by 3 square with a black outline. A filled one (the current control's)
-// has a white centre; a hollow one (the others of a selection) shows the canvas under the item
-// there, the frame's dot not drawn over it.
-void DrawHandles(QPainter& p, int w, int h, bool filled, const QImage& backBuffer, QPoint itemPos)
+// Each handle is a 3 by 3 square. The one selected control's handles, and those of the others
+// of a larger selection, are black around a white centre; the current control of a larger
+// selection has filled ones, black throughout, so it stands out as the reference.
+void DrawHandles(QPainter& p, int w, int h, bool filled)
 {
     const QPoint centres[4] = {{0, h / 2}, {w / 2, 0}, {w - 1, h / 2}, {w / 2, h - 1}};
     for (const QPoint& c : centres) {
         p.fillRect(QRect(c - QPoint(1, 1), QSize(3, 3)), Qt::black);
-        if (filled)
+        if (!filled)
             p.fillRect(QRect(c, QSize(1, 1)), Qt::white);
-        else if (backBuffer.rect().contains(itemPos + c))
-            p.fillRect(QRect(c, QSize(1, 1)), QColor(backBuffer.pixel(itemPos + c)));
     }
 }
 
@@ -96,7 +94,7 @@ void DrawCaption(QPainter& p, const QRect& client, const skin::ControlRecord& re
 
 void PaintControlPreview(QPainter& painter, const QImage* backBuffer, QPoint itemPos, QSize itemSize,
                          const skin::ControlRecord& record, const QString& windowText,
-                         bool selected, bool kindLabel, bool current)
+                         bool selected, bool kindLabel, bool filledHandles)
 {
     if (!backBuffer)
         return;
@@ -112,7 +110,7 @@ void PaintControlPreview(QPainter& painter, const QImage* backBuffer, QPoint ite
 
     DrawDottedFrame(painter, w, h);
     if (selected)
-        DrawHandles(painter, w, h, current, *backBuffer, itemPos);
+        DrawHandles(painter, w, h, filledHandles);
 
     painter.setBackgroundMode(Qt::TransparentMode);
     if (kindLabel) {

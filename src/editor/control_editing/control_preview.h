@@ -28,10 +28,9 @@ int OffsetFromText(const skin::Text& text);
 // Paints one control item in its own client coordinates (0, 0, size). `backBuffer` is the
 // canvas's back buffer and `itemPos` the item's position in it; with no back buffer nothing
 // at all is drawn. The painter's font on entry counts as the default font. A selected item
-// draws filled handles when it is the current control, hollow ones when it is another of the
-// selection.
+// draws handles, filled ones (the current control of a selection of several) or hollow ones.
 void PaintControlPreview(QPainter& painter, const QImage* backBuffer, QPoint itemPos, QSize itemSize,
                          const skin::ControlRecord& record,
-                         const QString& windowText, bool selected, bool kindLabel, bool current = true);
+                         const QString& windowText, bool selected, bool kindLabel, bool filledHandles = false);
 
 }  // namespace editor

@@ -42,7 +42,7 @@ struct Item {
     QString text;
     bool selected = false;
     bool kindLabel = false;
-    bool current = true;
+    bool filled = false;
     QPoint pos{30, 20};
     QSize size{60, 24};
 
@@ -54,7 +54,7 @@ struct Item {
         out.fill(kUntouched);
         QPainter p(&out);
         p.setFont(QApplication::font());
-        editor::PaintControlPreview(p, buffer, pos, size, *record, text, selected, kindLabel, current);
+        editor::PaintControlPreview(p, buffer, pos, size, *record, text, selected, kindLabel, filled);
         return out;
     }
 };
@@ -156,23 +156,21 @@ TEST(ControlPreview, ASelectedItemHasFourHandlesCentredOnItsEdges)
     EXPECT_EQ(item.Render(&buffer).pixel(1, h / 2), kGrey);
 }
 
-TEST(ControlPreview, TheCurrentControlsHandlesAreFilledTheOthersHollow)
+TEST(ControlPreview, FilledHandlesAreBlackThroughoutHollowOnesHaveAWhiteCentre)
 {
-    // Every handle keeps its black outline; the centre is white on the current control and on
-    // the others shows the canvas under the item, not the frame's dot drawn there.
     const QImage buffer = PatternBuffer();
     Item item(ControlKind::PushButton);
     item.size = {61, 25};
     item.selected = true;
     const int w = 61, h = 25;
     const QPoint centres[] = {{0, h / 2}, {w / 2, 0}, {w - 1, h / 2}, {w / 2, h - 1}};
-    for (const bool current : {true, false}) {
-        item.current = current;
+    for (const bool filled : {true, false}) {
+        item.filled = filled;
         const QImage out = item.Render(&buffer);
         for (const QPoint c : centres) {
-            SCOPED_TRACE(testing::Message() << (current ? "current" : "other") << ", handle at " << c.x() << ","
+            SCOPED_TRACE(testing::Message() << (filled ? "filled" : "hollow") << ", handle at " << c.x() << ","
                                             << c.y());
-            EXPECT_EQ(out.pixel(c), current ? qRgb(255, 255, 255) : buffer.pixel(item.pos + c));
+            EXPECT_EQ(out.pixel(c), filled ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
                     if ((dx || dy) && out.rect().contains(c + QPoint(dx, dy))) {
@@ -180,11 +178,6 @@ TEST(ControlPreview, TheCurrentControlsHandlesAreFilledTheOthersHollow)
                     }
         }
     }
-    // A hollow handle beyond the back buffer leaves the frame there as it is.
-    item.current = false;
-    item.pos = {160, 100};
-    const QImage out = item.Render(&buffer);
-    EXPECT_EQ(out.pixel(w - 1, h / 2), qRgb(0, 0, 0)) << "a dot of the frame, outside the buffer";
 }
 
 TEST(ControlPreview, PushButtonCaptionIsCentredBothWays)

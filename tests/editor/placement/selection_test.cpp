@@ -218,25 +218,29 @@ TEST_F(SelectionTest, TheFormatBarHoldsTheMenusCommandsEnabledAsTheSelectionAllo
 
 TEST_F(SelectionTest, TheCurrentControlHasFilledHandlesTheOthersHollow)
 {
-    Click(Item(0), {10, 10});
-    Click(Item(2), {10, 10}, Qt::ControlModifier);
     const auto leftHandle = [](CControlItem* item, int dx) {
         return item->grab().toImage().pixelColor(dx, item->height() / 2);
     };
-    const auto canvasUnder = [this](CControlItem* item) {
-        return canvas->RenderCanvas().pixelColor(item->pos() + QPoint(0, item->height() / 2));
-    };
-    EXPECT_EQ(leftHandle(Item(2), 0), QColor(Qt::white)) << "current: black around white";
+    // One selected control has the hollow handles, black around white.
+    Click(Item(0), {10, 10});
+    EXPECT_EQ(leftHandle(Item(0), 0), QColor(Qt::white));
+    EXPECT_EQ(leftHandle(Item(0), 1), QColor(Qt::black));
+
+    Click(Item(2), {10, 10}, Qt::ControlModifier);
+    EXPECT_EQ(leftHandle(Item(2), 0), QColor(Qt::black)) << "current: filled";
     EXPECT_EQ(leftHandle(Item(2), 1), QColor(Qt::black));
-    EXPECT_EQ(leftHandle(Item(0), 0), canvasUnder(Item(0))) << "other: black around the canvas";
-    EXPECT_NE(leftHandle(Item(0), 0), QColor(Qt::white));
+    EXPECT_EQ(leftHandle(Item(0), 0), QColor(Qt::white)) << "other: hollow";
     EXPECT_EQ(leftHandle(Item(0), 1), QColor(Qt::black));
 
     // Ctrl+click on the other makes it current: the looks change places.
     Click(Item(0), {10, 10}, Qt::ControlModifier);
     Click(Item(0), {10, 10}, Qt::ControlModifier);
+    EXPECT_EQ(leftHandle(Item(0), 0), QColor(Qt::black));
+    EXPECT_EQ(leftHandle(Item(2), 0), QColor(Qt::white));
+
+    // Back to one: hollow again.
+    Click(Item(2), {10, 10}, Qt::ControlModifier);
     EXPECT_EQ(leftHandle(Item(0), 0), QColor(Qt::white));
-    EXPECT_EQ(leftHandle(Item(2), 0), canvasUnder(Item(2)));
 }
 
 }  // namespace
