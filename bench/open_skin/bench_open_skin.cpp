@@ -20,6 +20,7 @@
 #include "skin/reader.h"
 #include "skin/writer.h"
 
+#include "../editor_shell.h"
 #include "../ratio_report.h"
 
 #include <QApplication>
@@ -62,14 +63,6 @@ void ResetPeak()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-struct Frame : QWidget, editor::EditorFrame {
-    editor::Tool CurrentTool() const override { return editor::kArrowTool; }
-    void SelectTool(int) override {}
-    skin::Colour EditorBackColor() const override { return skin::MakeColour(247, 247, 247); }
-    void SetPositionText(const QString&) override {}
-    QWidget* ControlsBar() const override { return nullptr; }
-    QWidget* FrameWidget() override { return this; }
-};
 
 // The skin file: every kind in turn, captions on the kinds that have one, a background per
 // window out of a handful of shared images, as real skins have.
@@ -110,25 +103,7 @@ QString WriteBigSkin(const QString& folder, int windows)
     return path;
 }
 
-struct Editor {
-    Editor()
-    {
-        doc.SetFrame(&frame);
-        auto* layout = new QHBoxLayout(&frame);
-        tree = new CWndTreeView(&doc, &frame);
-        watch = new CWndWatchView(&doc, &frame);
-        layout->addWidget(tree);
-        layout->addWidget(watch, 1);
-        frame.resize(1000, 700);
-        frame.show();
-        QApplication::processEvents();
-    }
-    platform::ScriptedPrompts prompts;
-    Frame frame;
-    CQuilloDoc doc;
-    CWndTreeView* tree = nullptr;
-    CWndWatchView* watch = nullptr;
-};
+using benchshell::Editor;
 
 QTemporaryDir* gDir = nullptr;
 std::map<int, QString> gSkins;

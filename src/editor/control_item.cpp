@@ -59,7 +59,8 @@ void CControlItem::SetRecord(const skin::ControlRecord& record)
 
 bool CControlItem::IsSelected() const { return canvas_ && canvas_->IsSelected(this); }
 
-bool CControlItem::IsCurrent() const { return canvas_ && canvas_->CurrentItem() == this; }
+// By id: every item paints this, and a window may hold thousands of them.
+bool CControlItem::IsCurrent() const { return canvas_ && canvas_->CurrentSelection().current == uid_; }
 
 void CControlItem::SetSelected(bool selected)
 {

@@ -26,9 +26,10 @@ namespace editor::clipboard {
 // widget of its own on the canvas.
 inline constexpr std::size_t kMaxPastedControls = 2000;
 // A pasted control needs a rectangle that is not empty, within this many pixels of the
-// window's origin: beyond it a canvas without artwork, which grows to hold its controls, would
-// no longer be drawable.
-inline constexpr int kMaxPastedCoordinate = 16000;
+// window's origin (the size of the largest screens): a canvas without artwork grows to hold
+// its controls and paints all of itself, so one control far away would make it a picture of
+// gigabytes.
+inline constexpr int kMaxPastedCoordinate = 8192;
 
 // The skin text of `controls` (their records, written with their live rectangles) as copied
 // from window `windowName`.

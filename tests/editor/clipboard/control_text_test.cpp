@@ -107,8 +107,8 @@ TEST(ControlText, BadInput)
         {"empty and reversed rectangles", U("[A]\nType=SPIN\nRect=5,5,5,9\n\n[B]\nType=SPIN\nRect=9,9,5,5\n\n[C]\nType=SPIN\n"),
          0, "Nothing was pasted.\n3 controls have no usable rectangle."},
         {"rectangles far out", U("[A]\nType=SPIN\nRect=0,0,99999,20\n\n[B]\nType=SPIN\nRect=-2147483648,0,2147483647,9\n\n"
-                                 "[C]\nType=SPIN\nRect=-16000,-16000,16000,16000\n"),
-         1, "2 controls have no usable rectangle."},
+                                 "[C]\nType=SPIN\nRect=-8192,-8192,8192,8192\n\n[D]\nType=SPIN\nRect=0,0,20,8193\n"),
+         1, "3 controls have no usable rectangle."},
         {"NULs and lone surrogates", U("[A]\nType=STATIC\nRect=1,1,9,9\nCaption=") + std::u16string(u"\xD800x\0y\xDC00", 5) +
                                          U("\n\n") + std::u16string(50, u'\0'),
          1, ""},
