@@ -79,6 +79,11 @@ std::array<draw::ImagePtr, 4> LoadNamedImages(const QString& skinFolder, const s
     return out;
 }
 
+const draw::Image* ImageOfState(const std::array<draw::ImagePtr, 4>& images, int state)
+{
+    return state >= 0 && state < int(images.size()) ? images[std::size_t(state)].get() : nullptr;
+}
+
 void ApplyCommonStyle(QWidget* control, const skin::ControlRecord& record, bool tabStop)
 {
     control->setGeometry(platform::RectFromSkinRect(record.Rect));

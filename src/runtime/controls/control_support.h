@@ -50,6 +50,10 @@ std::array<draw::ImagePtr, 4> LoadNamedImages(const QString& skinFolder, const s
                                               const skin::Text& h, const skin::Text& s,
                                               const skin::Text& d);
 
+// The image of `state` (0 N .. 3 D) in a control's four state images; null for any other
+// number or a state without one.
+const draw::Image* ImageOfState(const std::array<draw::ImagePtr, 4>& images, int state);
+
 // Visibility, enabled state, tab stop and geometry common to every kind.
 void ApplyCommonStyle(QWidget* control, const skin::ControlRecord& record, bool tabStop);
 

@@ -242,12 +242,12 @@ bool CScrollBarEx::SetThumbImages(draw::ImagePtr n, draw::ImagePtr h, draw::Imag
 
 const draw::Image* CScrollBarEx::GetBkImage(int state) const
 {
-    return state >= 0 && state < 4 ? bk_[size_t(state)].get() : nullptr;
+    return ImageOfState(bk_, state);
 }
 
 const draw::Image* CScrollBarEx::GetThumbImage(int state) const
 {
-    return state >= 0 && state < 4 ? thumb_[size_t(state)].get() : nullptr;
+    return ImageOfState(thumb_, state);
 }
 
 ScrollBarGeometry CScrollBarEx::Geometry() const

@@ -179,12 +179,12 @@ void CSkinSliderEx::SetThumbImages(draw::ImagePtr n, draw::ImagePtr h, draw::Ima
 
 const draw::Image* CSkinSliderEx::GetBkImage(int state) const
 {
-    return state >= 0 && state < 4 ? bk_[size_t(state)].get() : nullptr;
+    return ImageOfState(bk_, state);
 }
 
 const draw::Image* CSkinSliderEx::GetThumbImage(int state) const
 {
-    return state >= 0 && state < 4 ? thumb_[size_t(state)].get() : nullptr;
+    return ImageOfState(thumb_, state);
 }
 
 void CSkinSliderEx::EnableToolTip(bool enable, bool showPosition)
