@@ -3,6 +3,7 @@
 #include "runtime/controls/skin_control.h"
 #include "runtime/controls/skin_list.h"
 
+#include <QDragEnterEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,14 +28,15 @@ IconViewLayout IconViewLayoutFor(int listStyle, int listAlign, bool autoArrange,
         return layout;
     }
     layout.flow = listAlign == skin::ListAlign_Left ? QListView::TopToBottom : QListView::LeftToRight;
-    if (!autoArrange) {
-        layout.movement = QListView::Free;
+    if (!autoArrange)
         layout.resizeMode = QListView::Fixed;
-    }
     if (listStyle == skin::ListStyle_SmallIcon) {
         layout.iconSize = kSmallIcon;
         return layout;
     }
+    // Qt places items freely in its icon mode only (elsewhere a drag reorders the rows).
+    if (!autoArrange)
+        layout.movement = QListView::Free;
     layout.mode = QListView::IconMode;
     layout.iconSize = kLargeIcon;
     layout.gridSize = kIconSpacing;
@@ -116,9 +118,23 @@ void CSkinListIconView::scrollContentsBy(int dx, int dy)
     viewport()->update();
 }
 
+void CSkinListIconView::startDrag(Qt::DropActions)
+{
+    QListView::startDrag(Qt::CopyAction);
+}
+
 bool CSkinListIconView::viewportEvent(QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        // Only the view's own icons are dropped here.
+        if (static_cast<QDropEvent*>(event)->source() != this) {
+            event->ignore();
+            return true;
+        }
+        break;
     case QEvent::MouseMove:
         list_->SetHot(indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).row());
         break;

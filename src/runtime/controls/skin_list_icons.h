@@ -27,7 +27,7 @@ struct IconViewLayout {
 // columns from the left (align left), labels wrapped unless no-label-wrap; small icon: the
 // label right of a small icon, flowing the same ways; list: columns from the left. Icons and
 // small icons stay arranged only with auto-arrange: otherwise they keep their places when the
-// list resizes and the user may drag them around.
+// list resizes, and icons can be dragged to other places.
 IconViewLayout IconViewLayoutFor(int listStyle, int listAlign, bool autoArrange, bool noLabelWrap);
 
 // Draws an item in the list's colours while its custom row drawing is on (the skin window
@@ -55,6 +55,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    // Icons move about inside the view; a drag elsewhere copies and never takes one away,
+    // and nothing from elsewhere is dropped in.
+    void startDrag(Qt::DropActions supportedActions) override;
 
 private:
     CSkinListCtrl* list_;

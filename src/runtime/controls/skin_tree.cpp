@@ -239,6 +239,11 @@ void CSkinTreeCtrl::scrollContentsBy(int dx, int dy)
         SetHot(indexAt(viewport()->mapFromGlobal(QCursor::pos())));
 }
 
+void CSkinTreeCtrl::startDrag(Qt::DropActions)
+{
+    SkinControl::startDrag(Qt::CopyAction);
+}
+
 void CSkinTreeCtrl::focusInEvent(QFocusEvent* event)
 {
     SkinControl::focusInEvent(event);

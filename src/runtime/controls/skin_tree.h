@@ -81,6 +81,8 @@ protected:
     void drawBranches(QPainter*, const QRect&, const QModelIndex&) const override {}
     bool viewportEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    // A drag copies, whatever the target asks: the tree never loses an item to one.
+    void startDrag(Qt::DropActions supportedActions) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

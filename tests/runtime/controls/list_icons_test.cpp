@@ -9,6 +9,7 @@
 #include "control_fixture.h"
 
 #include <QHelpEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -89,7 +90,7 @@ TEST_F(IconListTest, EachStyleAndFlagGivesItsListViewLayout)
         {"small icon, top", skin::ListStyle_SmallIcon, skin::ListAlign_Top, true, false, QListView::ListMode,
          QListView::LeftToRight, QListView::Static, QListView::Adjust, false, false, 16},
         {"small icon, left, not arranged", skin::ListStyle_SmallIcon, skin::ListAlign_Left, false, false,
-         QListView::ListMode, QListView::TopToBottom, QListView::Free, QListView::Fixed, false, false, 16},
+         QListView::ListMode, QListView::TopToBottom, QListView::Static, QListView::Fixed, false, false, 16},
         {"list, whatever the align and flags", skin::ListStyle_List, skin::ListAlign_Top, false, false,
          QListView::ListMode, QListView::TopToBottom, QListView::Static, QListView::Adjust, false, false, 16},
     };
@@ -298,6 +299,27 @@ TEST_F(IconListTest, ToolTipsTellTheItemsTextAfterTheWindow)
     window.tipReplacement = QString("from the window");
     EXPECT_EQ(ask(), "from the window");
     QToolTip::hideText();
+}
+
+TEST_F(IconListTest, NothingFromElsewhereIsDroppedIn)
+{
+    auto record = Window();
+    AddList(record, skin::ListStyle_Icon).IsAutoArrange = 0;
+    Open(record);
+    CSkinListCtrl* list = Filled(3);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->IconView()->dragEnabled()) << "icons can be dragged about";
+    QStandardItemModel elsewhere;
+    elsewhere.appendRow(new QStandardItem("dragged in"));
+    std::unique_ptr<QMimeData> data(elsewhere.mimeData({elsewhere.index(0, 0)}));
+    QWidget* viewport = list->IconView()->viewport();
+    const QPointF at(150, 120);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &drop);
+    EXPECT_EQ(list->GetItemCount(), 3);
 }
 
 }  // namespace
