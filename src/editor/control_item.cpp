@@ -3,6 +3,7 @@
 #include "editor/design_canvas.h"
 #include "editor/editor_frame.h"
 #include "editor/control_editing/control_preview.h"
+#include "editor/model/edits.h"
 #include "editor/quillo_doc.h"
 #include "platform/font_color.h"
 #include "editor/property_dialogs.h"
@@ -12,8 +13,8 @@
 
 #include <QPainter>
 
-CControlItem::CControlItem(CDesignCanvas* canvas, skin::ControlKind kind)
-    : QWidget(canvas), canvas_(canvas), record_(skin::CreateDefaultRecord(kind))
+CControlItem::CControlItem(CDesignCanvas* canvas, editor::ItemUid uid, skin::ControlRecord* record)
+    : QWidget(canvas), canvas_(canvas), uid_(uid), record_(record)
 {
     // Placed by hand on the canvas, never laid out.
     setAttribute(Qt::WA_NoSystemBackground);
@@ -22,39 +23,44 @@ CControlItem::CControlItem(CDesignCanvas* canvas, skin::ControlKind kind)
 
 CControlItem::~CControlItem() = default;
 
-void CControlItem::Create(const QString& title, const skin::SkinRect& rect, int childId)
+namespace {
+
+// The window text of a control item: the caption of the kinds that show one.
+QString TitleOf(const skin::ControlRecord& record)
 {
-    setWindowTitle(title);
+    const skin::Text* caption = skin::CaptionOf(record);
+    return caption ? platform::ToQString(*caption) : QString();
+}
+
+}  // namespace
+
+void CControlItem::Create(int childId)
+{
     childId_ = childId;
-    setGeometry(platform::RectFromSkinRect(rect));
+    FollowRecord();
     show();  // a visible child: it shows whenever its canvas does
 }
+
+void CControlItem::FollowRect()
+{
+    const QRect placed = platform::RectFromSkinRect(record_->Rect);
+    if (placed != geometry())
+        setGeometry(placed);
+}
+
+void CControlItem::FollowRecord()
+{
+    setWindowTitle(TitleOf(*record_));
+    FollowRect();
+    update();
+}
+
+QString CControlItem::IdName() const { return platform::ToQString(record_->IDs); }
 
 QString CControlItem::Kind() const
 {
     const std::string_view keyword = skin::KeywordOf(KindValue());
     return QString::fromLatin1(keyword.data(), qsizetype(keyword.size()));
-}
-
-void CControlItem::CreateDefaultRecord()
-{
-    const skin::ControlKind kind = KindValue();
-    record_ = skin::CreateDefaultRecord(kind);
-    record_->IDs = skin::NextControlName(kind);
-}
-
-void CControlItem::AssignRecord(const skin::ControlRecord& record)
-{
-    CreateDefaultRecord();
-    skin::CopyRecord(*record_, record);
-    idName_ = platform::ToQString(record_->IDs);
-}
-
-void CControlItem::SetRecord(const skin::ControlRecord& record)
-{
-    record_ = skin::CloneRecord(record);
-    idName_ = platform::ToQString(record_->IDs);
-    update();
 }
 
 bool CControlItem::IsSelected() const { return canvas_ && canvas_->IsSelected(this); }
@@ -76,11 +82,7 @@ void CControlItem::SetKindLabel(bool on)
     update();
 }
 
-skin::SkinRect CControlItem::ItemRect() const
-{
-    const QRect g = geometry();
-    return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
-}
+skin::SkinRect CControlItem::ItemRect() const { return record_->Rect; }
 
 bool CControlItem::OpenProperties()
 {
@@ -89,16 +91,13 @@ bool CControlItem::OpenProperties()
     QWidget* parent = canvas_ && canvas_->Frame() ? canvas_->Frame()->FrameWidget() : window();
     if (!dialogs)
         return false;
-    const std::optional<editor::WindowState> before = canvas_->CaptureState();
-    if (!dialogs->EditControl(parent, *record_, platform::ToQString(skin::SkinFilePath())))
+    // The dialog works on a copy; OK makes the copy the control's record in one step.
+    const std::unique_ptr<skin::ControlRecord> working = skin::CloneRecord(*record_);
+    if (!dialogs->EditControl(parent, *working, platform::ToQString(skin::SkinFilePath())))
         return false;
-    idName_ = platform::ToQString(record_->IDs);
-    if (const skin::Text* caption = skin::CaptionOf(*record_))
-        setWindowTitle(platform::ToQString(*caption));
-    canvas_->RecordEdit(QStringLiteral("Properties"), before, {this});
-    if (!doc->IsModified())  // OK is an edit even when it changed nothing
-        doc->SetModifiedFlag(true);
-    update();
+    const QString text = QStringLiteral("Properties ") + platform::ToQString(working->IDs);
+    if (!editor::EditControlRecord(*doc, text, canvas_->WindowUid(), uid_, *working) && !doc->IsModified())
+        doc->SetModifiedFlag(true);  // OK is an edit even when it changed nothing
     return true;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// CControlItem: one control on a design canvas. The item window is the control's live
-// geometry (its rectangle in the canvas's client pixels); the item owns the control's record.
+// CControlItem: one control on a design canvas. It shows the model's control: its record (owned
+// by the model) gives the name, the caption and the rectangle, which the item window follows.
 
 #include "editor/control_editing/hit_zones.h"
-#include "editor/edit_history.h"
+#include "editor/model/skin_document.h"
 #include "skin/control_kind.h"
 #include "skin/records.h"
 
@@ -17,36 +17,31 @@ class CDesignCanvas;
 class CControlItem : public QWidget {
     Q_OBJECT
 public:
-    // An item of `kind`, holding that kind's default record (not yet named).
-    CControlItem(CDesignCanvas* canvas, skin::ControlKind kind);
+    // The item of the model's control `uid`, whose record is `record` (never null; the model
+    // keeps it in place while the control is in its window, and the canvas destroys the item
+    // when it leaves).
+    CControlItem(CDesignCanvas* canvas, editor::ItemUid uid, skin::ControlRecord* record);
     ~CControlItem() override;
 
-    // Creates the item window as a child of its canvas: the title, the rectangle (canvas
-    // client pixels) and the child id. Visible when the canvas is.
-    void Create(const QString& title, const skin::SkinRect& rect, int childId);
+    // Creates the item window as a child of its canvas, with the child id, the record's caption
+    // as title and its rectangle (canvas client pixels). Visible when the canvas is.
+    void Create(int childId);
+    // After the model changed the rectangle, or the whole record.
+    void FollowRect();
+    void FollowRecord();
 
     // The kind's keyword.
     QString Kind() const;
     skin::ControlKind KindValue() const { return record_->kind(); }
 
-    // Replaces the record with the kind's defaults, named by the kind's name generator.
-    void CreateDefaultRecord();
-    // A default record (which uses up one name of the generator) overwritten with every
-    // field of `record`; the ID name follows the record's IDs.
-    void AssignRecord(const skin::ControlRecord& record);
-
-    // A copy of `record` (of this item's kind) without using up a generated name.
-    void SetRecord(const skin::ControlRecord& record);
-
-    // The id the undo history names this control by; it survives the item's deletion.
+    // The model's id of this control; it outlives the item.
     editor::ItemUid Uid() const { return uid_; }
-    void SetUid(editor::ItemUid uid) { uid_ = uid; }
 
-    skin::ControlRecord* Record() { return record_.get(); }
-    const skin::ControlRecord* Record() const { return record_.get(); }  // never null
+    // The model's record. Written directly, it changes the skin without a step of the history.
+    skin::ControlRecord* Record() { return record_; }
+    const skin::ControlRecord* Record() const { return record_; }  // never null
 
-    const QString& IdName() const { return idName_; }
-    void SetIdName(const QString& name) { idName_ = name; }
+    QString IdName() const;
 
     // Selection is the canvas's (one selection per window); these ask and tell it.
     bool IsSelected() const;
@@ -57,7 +52,7 @@ public:
 
     int ChildId() const { return childId_; }
 
-    // The item's rectangle in its canvas's client coordinates.
+    // The control's rectangle in its canvas's client coordinates, as the model has it.
     skin::SkinRect ItemRect() const;
 
     // The property dialog of the item's kind; true after OK.
@@ -81,9 +76,8 @@ protected:
 
 private:
     CDesignCanvas* canvas_;
-    std::unique_ptr<skin::ControlRecord> record_;
-    QString idName_;
+    editor::ItemUid uid_;
+    skin::ControlRecord* record_;
     bool kindLabel_ = false;
     int childId_ = 0;
-    editor::ItemUid uid_ = editor::NextUid();
 };

@@ -7,6 +7,7 @@
 #include "editor/watch_view.h"
 #include "platform/font_color.h"
 #include "runtime/wnd/test_wnd.h"
+#include "skin/encodings.h"
 #include "skin/paths.h"
 
 #include <QPainter>
@@ -45,13 +46,161 @@ draw::ImagePtr BackgroundShare::Load(const QString& path)
 
 }  // namespace editor
 
-CDesignCanvas::CDesignCanvas(CWndWatchView* watchView)
-    : QWidget(watchView ? watchView->CanvasParent() : nullptr), watchView_(watchView)
+CDesignCanvas::CDesignCanvas(CWndWatchView* watchView, editor::ItemUid window)
+    : QWidget(watchView ? watchView->CanvasParent() : nullptr), watchView_(watchView), window_(window)
 {
     // The canvas paints every pixel itself through its back buffer.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);  // the tool cursor follows the mouse
     hide();
+    if (const editor::SkinDocument* model = Model()) {
+        using M = editor::SkinDocument;
+        connect(model, &M::controlsInserted, this, &CDesignCanvas::OnControlsInserted);
+        connect(model, &M::controlsRemoved, this, &CDesignCanvas::OnControlsRemoved);
+        connect(model, &M::controlRectsChanged, this, &CDesignCanvas::OnControlRectsChanged);
+        connect(model, &M::controlRecordChanged, this, &CDesignCanvas::OnControlRecordChanged);
+        connect(model, &M::controlsReordered, this, &CDesignCanvas::OnControlsReordered);
+        connect(model, &M::windowFieldsChanged, this, &CDesignCanvas::OnWindowFieldsChanged);
+    }
+}
+
+editor::SkinDocument* CDesignCanvas::Model() const
+{
+    CQuilloDoc* doc = Document();
+    return doc && window_ ? &doc->Model() : nullptr;
+}
+
+skin::WindowRecord& CDesignCanvas::Record()
+{
+    editor::SkinDocument* model = Model();
+    skin::WindowRecord* record = model ? model->MutableRecord(window_) : nullptr;
+    return record ? *record : detached_;
+}
+
+const skin::WindowRecord& CDesignCanvas::Record() const { return const_cast<CDesignCanvas*>(this)->Record(); }
+
+CControlItem* CDesignCanvas::ItemOf(editor::ItemUid control) const
+{
+    const auto found = byUid_.find(control);
+    return found == byUid_.end() ? nullptr : found->second;
+}
+
+CControlItem* CDesignCanvas::MakeItem(editor::ItemUid control)
+{
+    editor::SkinDocument* model = Model();
+    skin::ControlRecord* record = model ? model->MutableControl(window_, control) : nullptr;
+    if (!record)
+        return nullptr;
+    auto* item = new CControlItem(this, control, record);
+    const auto known = childIds_.find(control);
+    const int childId =
+        known != childIds_.end() ? known->second : skin::ParseDecimal(record->IDs, skin::kLeadingNumber);
+    childIds_[control] = childId;
+    item->Create(childId);
+    byUid_.emplace(control, item);
+    return item;
+}
+
+void CDesignCanvas::BuildItems()
+{
+    DestroyItems();
+    editor::SkinDocument* model = Model();
+    if (!model)
+        return;
+    const std::vector<editor::ItemUid>& controls = model->ControlIds(window_);
+    items_.reserve(controls.size());
+    for (const editor::ItemUid control : controls)
+        if (CControlItem* item = MakeItem(control))
+            items_.push_back(item);
+    FitWithoutBackground();
+}
+
+void CDesignCanvas::OnControlsInserted(editor::ItemUid window, const std::vector<editor::ItemUid>& controls)
+{
+    if (window != window_)
+        return;
+    for (const editor::ItemUid control : controls)
+        if (!ItemOf(control))
+            MakeItem(control);
+    OnControlsReordered(window);
+    FitWithoutBackground();
+    update();
+}
+
+void CDesignCanvas::DropFromSelection(const std::unordered_set<editor::ItemUid>& gone)
+{
+    const Selection before = selection_;
+    auto& ids = selection_.ids;
+    ids.erase(std::remove_if(ids.begin(), ids.end(), [&](editor::ItemUid uid) { return gone.count(uid) != 0; }),
+              ids.end());
+    if (std::find(ids.begin(), ids.end(), selection_.current) == ids.end())
+        selection_.current = ids.empty() ? 0 : ids.back();
+    if (ids != before.ids || selection_.current != before.current)
+        SelectionChanged(before.ids, before.current);
+}
+
+void CDesignCanvas::OnControlsRemoved(editor::ItemUid window, const std::vector<editor::ItemUid>& controls)
+{
+    if (window != window_)
+        return;
+    // The list and the selection are gone over once, however many controls go.
+    const std::unordered_set<editor::ItemUid> gone(controls.begin(), controls.end());
+    DropFromSelection(gone);
+    std::vector<CControlItem*> kept, dropped;
+    kept.reserve(items_.size());
+    for (CControlItem* item : items_)
+        (gone.count(item->Uid()) ? dropped : kept).push_back(item);
+    items_ = std::move(kept);
+    for (CControlItem* item : dropped) {
+        byUid_.erase(item->Uid());
+        delete item;
+    }
+    UpdateStatusText();  // the pane no longer names a control that is gone
+    update();
+}
+
+void CDesignCanvas::OnControlRectsChanged(editor::ItemUid window, const std::vector<editor::ItemUid>& controls)
+{
+    if (window != window_)
+        return;
+    for (const editor::ItemUid control : controls)
+        if (CControlItem* item = ItemOf(control))
+            item->FollowRect();
+    UpdateStatusText();
+}
+
+void CDesignCanvas::OnControlRecordChanged(editor::ItemUid window, editor::ItemUid control)
+{
+    if (window != window_)
+        return;
+    if (CControlItem* item = ItemOf(control)) {
+        item->FollowRecord();
+        if (item->IsCurrent())
+            UpdateStatusText();
+    }
+}
+
+void CDesignCanvas::OnControlsReordered(editor::ItemUid window)
+{
+    editor::SkinDocument* model = Model();
+    if (window != window_ || !model)
+        return;
+    std::vector<CControlItem*> order;
+    const std::vector<editor::ItemUid>& controls = model->ControlIds(window_);
+    order.reserve(controls.size());
+    for (const editor::ItemUid control : controls)
+        if (CControlItem* item = ItemOf(control))
+            order.push_back(item);
+    items_ = std::move(order);
+}
+
+void CDesignCanvas::OnWindowFieldsChanged(editor::ItemUid window)
+{
+    if (window != window_)
+        return;
+    ReloadBackground();
+    if (watchView_ && watchView_->CurrentCanvas() == this)
+        watchView_->SetScrollSizes(size());
 }
 
 CDesignCanvas::~CDesignCanvas()
@@ -86,7 +235,7 @@ bool CDesignCanvas::ReloadBackground()
 {
     draw::DeleteImage(background_);
     const QString folder = platform::ToQString(skin::SkinFolder());
-    background_ = editor::BackgroundShare::Load(folder + platform::ToQString(record_.BkN));
+    background_ = editor::BackgroundShare::Load(folder + platform::ToQString(Record().BkN));
     if (!background_->isUsable()) {
         FitWithoutBackground();
         update();
@@ -113,12 +262,6 @@ void CDesignCanvas::FitWithoutBackground()
         resize(size);
 }
 
-void CDesignCanvas::AssignRecord(const skin::WindowRecord& record)
-{
-    // The canvas edits its own item list; the record's control list is SkinModel's business.
-    record_.CopyFieldsFrom(record);
-}
-
 CControlItem* CDesignCanvas::ItemAt(int index) const
 {
     if (index < 0 || index >= int(items_.size()))
@@ -126,53 +269,10 @@ CControlItem* CDesignCanvas::ItemAt(int index) const
     return items_[size_t(index)];
 }
 
-void CDesignCanvas::AppendItem(CControlItem* item)
-{
-    if (!item)
-        return;
-    items_.push_back(item);
-    FitWithoutBackground();
-}
-
-void CDesignCanvas::RemoveItem(CControlItem* item)
-{
-    items_.erase(std::remove(items_.begin(), items_.end(), item), items_.end());
-    if (item && IsSelected(item))
-        SetItemSelected(item, false);
-}
-
-void CDesignCanvas::SetItems(std::vector<CControlItem*> items)
-{
-    items_ = std::move(items);
-    // A control no longer on the canvas is no longer selected.
-    std::unordered_set<editor::ItemUid> present;
-    for (const CControlItem* item : items_)
-        present.insert(item->Uid());
-    std::vector<editor::ItemUid> kept;
-    for (const editor::ItemUid uid : selection_.ids)
-        if (present.count(uid))
-            kept.push_back(uid);
-    selection_.ids = std::move(kept);
-    if (std::find(selection_.ids.begin(), selection_.ids.end(), selection_.current) == selection_.ids.end())
-        selection_.current = selection_.ids.empty() ? 0 : selection_.ids.back();
-}
-
-bool CDesignCanvas::ReplaceOrder(std::vector<CControlItem*> order)
-{
-    if (order.size() != items_.size())
-        return false;
-    std::vector<CControlItem*> a = items_, b = order;
-    std::sort(a.begin(), a.end());
-    std::sort(b.begin(), b.end());
-    if (a != b)
-        return false;
-    items_ = std::move(order);
-    return true;
-}
-
 void CDesignCanvas::DestroyItems()
 {
     selection_ = {};
+    byUid_.clear();
     std::vector<CControlItem*> items;
     items.swap(items_);
     for (CControlItem* item : items)
@@ -328,11 +428,12 @@ void CDesignCanvas::DrawBackground(QPainter& painter)
 
 void CDesignCanvas::DrawResizingGuides(QPainter& painter)
 {
-    if (!record_.IsResizing)
+    const skin::WindowRecord& record = Record();
+    if (!record.IsResizing)
         return;
     const QSize image = draw::ImageSize(background_.get());
-    const int x = record_.ResizingPtX;
-    const int y = record_.ResizingPtY;
+    const int x = record.ResizingPtX;
+    const int y = record.ResizingPtY;
     // A dotted line: every other pixel, the end point excluded, as a 1-pixel dotted pen draws.
     QPolygon dots;
     for (int i = 0; i < image.width(); i += 2)

@@ -1,10 +1,11 @@
 #pragma once
 // CDesignCanvas: one window of the skin as the editor shows it. A hidden child of the watch
-// view until shown there; it holds the window's record, its background image and the
-// ordered control items (the order is the tab order and the order they are saved in).
+// view until shown there; it shows the model's window (its record, its background image) and
+// keeps one control item per control of it, in the model's tab order, following the model's
+// signals. Edits go to the model as steps of the history (editor/model/edits.h).
 
 #include "editor/control_editing/arrange.h"
-#include "editor/edit_history.h"
+#include "editor/model/edits.h"
 #include "runtime/draw/image.h"
 #include "skin/records.h"
 
@@ -13,6 +14,9 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class CControlItem;
@@ -48,7 +52,9 @@ public:
     static constexpr int kChildId = 1111;
     static constexpr int kFirstItemChildId = 1234;
 
-    explicit CDesignCanvas(CWndWatchView* watchView);
+    // The canvas of the model's window `window` (none: a canvas of a record of its own, outside
+    // any document).
+    explicit CDesignCanvas(CWndWatchView* watchView, editor::ItemUid window = 0);
     // Destroys the control items first, then the test window, then the canvas.
     ~CDesignCanvas() override;
 
@@ -70,22 +76,21 @@ public:
     // Grows the canvas of such a window to the size above; nothing with a usable background.
     void FitWithoutBackground();
 
-    skin::WindowRecord& Record() { return record_; }
-    const skin::WindowRecord& Record() const { return record_; }
-    // Copies the window's own fields (name, images, mask and resizing values).
-    void AssignRecord(const skin::WindowRecord& record);
+    editor::ItemUid WindowUid() const { return window_; }
+    // The model, or null for a canvas outside any document.
+    editor::SkinDocument* Model() const;
+    // The window's record in the model (its fields; the controls are the model's to list).
+    // Written directly, it changes the skin without a step of the history.
+    skin::WindowRecord& Record();
+    const skin::WindowRecord& Record() const;
 
     // The control items, in tab order. The canvas owns them (they are its child widgets).
     const std::vector<CControlItem*>& Items() const { return items_; }
     int ItemCount() const { return int(items_.size()); }
     CControlItem* ItemAt(int index) const;
-    void AppendItem(CControlItem* item);
-    // Takes the item out of the list; the caller destroys it.
-    void RemoveItem(CControlItem* item);
-    // Replaces the order; `order` must hold exactly the items of the list.
-    bool ReplaceOrder(std::vector<CControlItem*> order);
-    // Replaces the list by `items`, every one a child of this canvas (the history restoring a state).
-    void SetItems(std::vector<CControlItem*> items);
+    CControlItem* ItemOf(editor::ItemUid control) const;
+    // One item per control of the model's window (the canvas being built).
+    void BuildItems();
     // Destroys every item.
     void DestroyItems();
 
@@ -116,6 +121,9 @@ public:
     // The child id for the next item created by a click.
     int NextChildId() const { return nextChildId_; }
     void AdvanceChildId() { ++nextChildId_; }
+    // The model's control `control`, about to come onto this canvas by a click or a paste,
+    // gets the next child id.
+    void TakeNextChildId(editor::ItemUid control) { childIds_[control] = nextChildId_++; }
 
     // The back buffer of the last paint (null before the first paint); the control items copy
     // their background from it.
@@ -154,16 +162,14 @@ public:
     // False when too few are selected.
     bool ArrangeSelected(editor::Arrange arrange);
 
-    // The undo history of this window's edits: the state before an edit, and the edit made
-    // from it recorded as "<verb> <ID name>" (or "<verb> <n> Controls").
-    std::optional<editor::WindowState> CaptureState() const;
-    void RecordEdit(const QString& verb, const std::optional<editor::WindowState>& before,
-                    const std::vector<const CControlItem*>& subjects,
-                    editor::WindowEditCommand::Merge merge = editor::WindowEditCommand::kNoMerge);
+    // The text of a step: "<verb> <ID name>" (or "<verb> <n> Controls").
     static QString EditText(const QString& verb, const std::vector<const CControlItem*>& subjects);
     std::vector<const CControlItem*> SelectedItems() const;
-    // A mouse drag: the state when the button went down, recorded as one edit when it comes up.
-    void BeginGesture();
+    std::vector<editor::ItemUid> SelectedUids() const;  // in tab order
+    // A mouse drag of `controls`: their rectangles when the button went down, the model moved
+    // live while the mouse moves, and one step when the button comes up.
+    void BeginGesture(const std::vector<editor::ItemUid>& controls);
+    void MoveGesture(const std::vector<editor::RectChange>& rects);
     void EndGesture(const QString& verb, const std::vector<const CControlItem*>& subjects);
 
     // The tool this canvas and its items hand their mouse events and the editing keys to:
@@ -182,15 +188,28 @@ protected:
 
 private:
     void PaintBackBuffer();
+    // Following the model's window.
+    void OnControlsInserted(editor::ItemUid window, const std::vector<editor::ItemUid>& controls);
+    void OnControlsRemoved(editor::ItemUid window, const std::vector<editor::ItemUid>& controls);
+    void OnControlRectsChanged(editor::ItemUid window, const std::vector<editor::ItemUid>& controls);
+    void OnControlRecordChanged(editor::ItemUid window, editor::ItemUid control);
+    void OnControlsReordered(editor::ItemUid window);
+    void OnWindowFieldsChanged(editor::ItemUid window);
+    CControlItem* MakeItem(editor::ItemUid control);
+    void DropFromSelection(const std::unordered_set<editor::ItemUid>& gone);
 
     CWndWatchView* watchView_;
+    editor::ItemUid window_;
     QImage backBuffer_;
     draw::ImagePtr background_;
     std::vector<CControlItem*> items_;
-    skin::WindowRecord record_;
+    std::unordered_map<editor::ItemUid, CControlItem*> byUid_;
+    // The child ids of the controls this canvas has shown, kept for when they come back.
+    std::unordered_map<editor::ItemUid, int> childIds_;
+    skin::WindowRecord detached_;  // the record of a canvas outside any document
     int nextChildId_ = kFirstItemChildId;
     std::unique_ptr<runtime::CTestWnd> testWnd_;
-    std::optional<editor::WindowState> gestureBefore_;
+    std::optional<std::vector<editor::RectChange>> gestureBefore_;
     Selection selection_;
     void SelectionChanged(const std::vector<editor::ItemUid>& before, editor::ItemUid currentBefore);
     std::unique_ptr<editor::CanvasTool> tool_;

@@ -9,29 +9,10 @@
 #include "editor/quillo_doc.h"
 #include "editor/tools/canvas_tool.h"
 #include "platform/font_color.h"
+#include "skin/names.h"
 
 #include <QMouseEvent>
 #include <QPointer>
-
-#include <unordered_set>
-
-std::optional<editor::WindowState> CDesignCanvas::CaptureState() const
-{
-    const CQuilloDoc* doc = Document();
-    return doc ? editor::CaptureCanvas(*doc, this) : std::nullopt;
-}
-
-void CDesignCanvas::RecordEdit(const QString& verb, const std::optional<editor::WindowState>& before,
-                               const std::vector<const CControlItem*>& subjects, editor::WindowEditCommand::Merge merge)
-{
-    CQuilloDoc* doc = Document();
-    if (!doc)
-        return;
-    std::vector<editor::ItemUid> uids;
-    for (const CControlItem* item : subjects)
-        uids.push_back(item->Uid());
-    doc->RecordCanvasEdit(EditText(verb, subjects), this, before, merge, std::move(uids));
-}
 
 QString CDesignCanvas::EditText(const QString& verb, const std::vector<const CControlItem*>& subjects)
 {
@@ -51,34 +32,64 @@ std::vector<const CControlItem*> CDesignCanvas::SelectedItems() const
     return selected;
 }
 
-void CDesignCanvas::BeginGesture() { gestureBefore_ = CaptureState(); }
+std::vector<editor::ItemUid> CDesignCanvas::SelectedUids() const
+{
+    std::vector<editor::ItemUid> selected;
+    for (const CControlItem* item : items_)
+        if (item->IsSelected())
+            selected.push_back(item->Uid());
+    return selected;
+}
+
+void CDesignCanvas::BeginGesture(const std::vector<editor::ItemUid>& controls)
+{
+    editor::SkinDocument* model = Model();
+    gestureBefore_.reset();
+    if (model)
+        gestureBefore_ = model->ControlRects(window_, controls);
+}
+
+void CDesignCanvas::MoveGesture(const std::vector<editor::RectChange>& rects)
+{
+    if (editor::SkinDocument* model = Model())
+        model->SetControlRects(window_, rects);
+}
 
 void CDesignCanvas::EndGesture(const QString& verb, const std::vector<const CControlItem*>& subjects)
 {
     if (!gestureBefore_)
         return;
-    std::optional<editor::WindowState> before = std::move(gestureBefore_);
+    std::vector<editor::RectChange> before = std::move(*gestureBefore_);
     gestureBefore_.reset();
-    RecordEdit(verb, before, subjects);
+    CQuilloDoc* doc = Document();
+    editor::SkinDocument* model = Model();
+    if (!doc || !model)
+        return;
+    std::vector<editor::ItemUid> uids;
+    for (const editor::RectChange& r : before)
+        uids.push_back(r.uid);
+    editor::EditRects(*doc, EditText(verb, subjects), window_, model->ControlRects(window_, uids), editor::Merge::None,
+                      std::move(before));
 }
 
 CControlItem* CDesignCanvas::CreateControlAt(QPoint point, skin::ControlKind kind)
 {
-    const std::optional<editor::WindowState> before = CaptureState();
-    auto* item = new CControlItem(this, kind);
-    item->Create(QString(), {point.x(), point.y(), point.x() + kNewControlSize.width(),
-                             point.y() + kNewControlSize.height()},
-                 NextChildId());
-    item->CreateDefaultRecord();
-    item->SetIdName(platform::ToQString(item->Record()->IDs));
-    AppendItem(item);
-    item->SetSelected(true);
+    CQuilloDoc* doc = Document();
+    editor::SkinDocument* model = Model();
+    if (!doc || !model)
+        return nullptr;
+    std::unique_ptr<skin::ControlRecord> record = skin::CreateDefaultRecord(kind);
+    record->IDs = skin::NextControlName(kind);
+    record->Rect = {point.x(), point.y(), point.x() + kNewControlSize.width(), point.y() + kNewControlSize.height()};
+    const editor::ItemUid uid = editor::NextUid();
+    TakeNextChildId(uid);
+    const QString text = QStringLiteral("Place ") + platform::ToQString(record->IDs);
+    editor::EditInsertControls(*doc, text, window_, {{uid, model->ControlCount(window_), std::move(record)}});
+    CControlItem* item = ItemOf(uid);
     SelectOnly(item);
-    RecordEdit(QStringLiteral("Place"), before, {item});
     update();
     if (editor::EditorFrame* frame = Frame())
         frame->SelectTool(editor::kSelectToolId);
-    AdvanceChildId();
     return item;
 }
 
@@ -92,21 +103,20 @@ void CDesignCanvas::ItemGeometryChanged(CControlItem* item)
 void CDesignCanvas::NudgeSelected(int key, bool resize)
 {
     const std::optional<editor::Arrow> arrow = editor::ArrowOfKey(key);
-    if (!arrow)
+    CQuilloDoc* doc = Document();
+    if (!arrow || !doc)
         return;
     const std::vector<const CControlItem*> selected = SelectedItems();
     if (selected.empty())
         return;
-    const std::optional<editor::WindowState> before = CaptureState();
-    for (CControlItem* item : Items()) {
-        if (!item->IsSelected())
-            continue;
-        item->setGeometry(editor::NudgeGeometry(item->geometry(), *arrow, resize));
-        ItemGeometryChanged(item);
-    }
+    std::vector<editor::RectChange> after;
+    after.reserve(selected.size());
+    for (const CControlItem* item : selected)
+        after.push_back({item->Uid(), platform::SkinRectFromRect(
+                                          editor::NudgeGeometry(item->geometry(), *arrow, resize))});
     // Presses of the arrows on one selection are one edit.
-    RecordEdit(resize ? QStringLiteral("Resize") : QStringLiteral("Move"), before, selected,
-               resize ? editor::WindowEditCommand::kNudgeSize : editor::WindowEditCommand::kNudgeMove);
+    editor::EditRects(*doc, EditText(resize ? QStringLiteral("Resize") : QStringLiteral("Move"), selected), window_,
+                      after, resize ? editor::Merge::NudgeSize : editor::Merge::NudgeMove);
 }
 
 bool CDesignCanvas::ArrangeSelected(editor::Arrange arrange)
@@ -114,49 +124,33 @@ bool CDesignCanvas::ArrangeSelected(editor::Arrange arrange)
     std::vector<CControlItem*> chosen;
     std::size_t reference = 0;
     for (const editor::ItemUid uid : selection_.ids)
-        for (CControlItem* item : items_)
-            if (item->Uid() == uid) {
-                if (uid == selection_.current)
-                    reference = chosen.size();
-                chosen.push_back(item);
-            }
-    if (chosen.size() < editor::MinimumCount(arrange))
+        if (CControlItem* item = ItemOf(uid)) {
+            if (uid == selection_.current)
+                reference = chosen.size();
+            chosen.push_back(item);
+        }
+    CQuilloDoc* doc = Document();
+    if (chosen.size() < editor::MinimumCount(arrange) || !doc)
         return false;
-    const std::optional<editor::WindowState> before = CaptureState();
     std::vector<QRect> rects;
     for (const CControlItem* item : chosen)
         rects.push_back(item->geometry());
     const std::vector<QRect> placed = editor::ArrangeRects(arrange, rects, reference);
+    std::vector<editor::RectChange> after;
     for (std::size_t i = 0; i < chosen.size(); ++i)
-        chosen[i]->setGeometry(placed[i]);
-    UpdateStatusText();
+        after.push_back({chosen[i]->Uid(), platform::SkinRectFromRect(placed[i])});
+    editor::EditRects(*doc, EditText(editor::ArrangeText(arrange), {chosen.begin(), chosen.end()}), window_, after);
     update();
-    RecordEdit(editor::ArrangeText(arrange), before, {chosen.begin(), chosen.end()});
     return true;
 }
 
 bool CDesignCanvas::DeleteSelected(const QString& verb)
 {
     const std::vector<const CControlItem*> selected = SelectedItems();
-    if (selected.empty())
+    CQuilloDoc* doc = Document();
+    if (selected.empty() || !doc)
         return false;
-    const std::optional<editor::WindowState> before = CaptureState();
-    const QString text = EditText(verb, selected);
-    // Every selected item goes at once, as taking them out one by one would leave it, but
-    // with the list and the selection gone over once rather than once per item.
-    const std::unordered_set<editor::ItemUid> chosen(selection_.ids.begin(), selection_.ids.end());
-    std::vector<CControlItem*> kept, gone;
-    for (CControlItem* item : items_)
-        (chosen.count(item->Uid()) ? gone : kept).push_back(item);
-    SetItems(std::move(kept));
-    for (CControlItem* item : gone)
-        delete item;
-    const bool deleted = !gone.empty();
-    if (deleted)
-        UpdateStatusText();  // the pane no longer names a control that is gone
-    if (CQuilloDoc* doc = Document())
-        doc->RecordCanvasEdit(text, this, before);
-    return deleted;
+    return editor::EditRemoveControls(*doc, EditText(verb, selected), window_, SelectedUids());
 }
 
 void CDesignCanvas::OpenSelectedProperties()

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 
 #include <array>
+#include <unordered_map>
 
 namespace {
 
@@ -29,37 +30,6 @@ const QString kOpenFailed = QStringLiteral("Failed to open document \"%1\".");
 const QString kSaveFailed = QStringLiteral("Failed to save document \"%1\".");
 const QString kImagesNotCopied = QStringLiteral("These images could not be copied into %1:\n%2");
 const QString kInvalidRect = QStringLiteral("The control's RECT is invalid(%1, %2, %3, %4), its IDs is %5");
-
-// The window text of a control item: the caption of the kinds that show one.
-QString itemTitleOf(const skin::ControlRecord& record)
-{
-    const skin::Text* caption = skin::CaptionOf(record);
-    return caption ? platform::ToQString(*caption) : QString();
-}
-
-void createControlItems(CDesignCanvas* canvas, const QString& windowName, const skin::WindowRecord& window)
-{
-    for (size_t n = 0; n < window.controls.size(); ++n) {
-        if (!window.controls[n])
-            continue;
-        const skin::ControlRecord& record = *window.controls[n];
-        skin::SkinRect rect = record.Rect;
-        if (const int height = skin::DescriptorOf(record.kind()).designHeight)
-            rect.bottom = rect.top + height;
-        if (!rect.isValid()) {
-            platform::ShowMessage(kInvalidRect.arg(rect.left)
-                                      .arg(rect.top)
-                                      .arg(rect.right)
-                                      .arg(rect.bottom)
-                                      .arg(windowName + QLatin1Char('_') + QString::number(n)),
-                                  platform::MessageButtons::Ok, platform::MessageIcon::Warning);
-        }
-        auto* item = new CControlItem(canvas, record.kind());
-        item->Create(itemTitleOf(record), rect, skin::ParseDecimal(record.IDs, skin::kLeadingNumber));
-        item->AssignRecord(record);
-        canvas->AppendItem(item);
-    }
-}
 
 }  // namespace
 
@@ -131,28 +101,6 @@ void CQuilloDoc::RefreshModified()
     modified_ = modified;
     SetTitle(title_);
     emit modifiedChanged(modified_);
-}
-
-void CQuilloDoc::RecordEdit(const QString& text, editor::ItemUid window, std::optional<editor::WindowState> before,
-                            std::optional<editor::WindowState> after, editor::WindowEditCommand::Merge merge,
-                            std::vector<editor::ItemUid> subjects)
-{
-    if (!before && !after)
-        return;
-    if (before && after && editor::SameState(*before, *after))
-        return;
-    undo_.push(new editor::WindowEditCommand(*this, text, window, std::move(before), std::move(after), merge,
-                                             std::move(subjects)));
-    RefreshModified();
-}
-
-void CQuilloDoc::RecordCanvasEdit(const QString& text, const CDesignCanvas* canvas,
-                                  const std::optional<editor::WindowState>& before,
-                                  editor::WindowEditCommand::Merge merge, std::vector<editor::ItemUid> subjects)
-{
-    if (!before)
-        return;
-    RecordEdit(text, before->uid, before, editor::CaptureCanvas(*this, canvas, *before), merge, std::move(subjects));
 }
 
 // --- File commands ---------------------------------------------------------------------------
@@ -320,6 +268,8 @@ bool CQuilloDoc::OnOpenDocument(const QString& path)
         return false;  // the skin that was open stays as it was
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
+    // The read replaces SkinModel; what the open skin reads through to stays until it goes.
+    HoldPendingRecords();
     const int result = skin::OpenSkinFile(platform::ToU16(absolute), true);
     if (result == skin::kOpenNotUnicode) {
         openExitCode_ = 2;
@@ -340,44 +290,34 @@ bool CQuilloDoc::OnOpenDocument(const QString& path)
 CQuilloDoc::EditingLayerSnapshot CQuilloDoc::SnapshotEditingLayer() const
 {
     EditingLayerSnapshot out;
-    if (!tree_)
-        return out;
-    const QList<QTreeWidgetItem*> items = tree_->WindowItems();
-    out.skin.reserve(size_t(items.size()));
-    for (QTreeWidgetItem* item : items) {
-        // A window never built is written exactly as it was read.
-        if (const skin::WindowRecord* pending = CWndTreeView::PendingRecordOf(item)) {
-            out.skin.push_back(skin::SnapshotOf(*pending));
-            out.windowItems.push_back(item);
-            out.canvases.push_back(nullptr);
-            out.items.emplace_back(out.skin.back().controls.size(), nullptr);
-            continue;
-        }
-        CDesignCanvas* canvas = CWndTreeView::BuiltCanvasOf(item);
+    out.skin = model_.Snapshot();
+    const std::vector<editor::ItemUid> windows = model_.WindowIds();
+    out.windowItems.assign(windows.size(), nullptr);
+    out.canvases.assign(windows.size(), nullptr);
+    out.items.resize(windows.size());
+    std::unordered_map<editor::ItemUid, QTreeWidgetItem*> items;
+    if (tree_)
+        for (QTreeWidgetItem* item : tree_->WindowItems())
+            items.emplace(CWndTreeView::WindowUidOf(item), item);
+    for (size_t i = 0; i < windows.size(); ++i) {
+        const auto found = items.find(windows[i]);
+        out.windowItems[i] = found == items.end() ? nullptr : found->second;
+        CDesignCanvas* canvas = CWndTreeView::BuiltCanvasOf(out.windowItems[i]);
+        out.canvases[i] = canvas;
+        out.items[i].assign(out.skin[i].controls.size(), nullptr);
         if (!canvas)
             continue;
-        skin::WindowSnapshot window{&canvas->Record(), {}};
-        std::vector<CControlItem*> controls;
-        window.controls.reserve(size_t(canvas->ItemCount()));
-        for (CControlItem* control : canvas->Items()) {
-            window.controls.push_back({control->Record(), control->ItemRect()});
-            controls.push_back(control);
-        }
-        out.skin.push_back(std::move(window));
-        out.windowItems.push_back(item);
-        out.canvases.push_back(canvas);
-        out.items.push_back(std::move(controls));
+        const std::vector<CControlItem*>& shown = canvas->Items();
+        for (size_t c = 0; c < shown.size() && c < out.items[i].size(); ++c)
+            out.items[i][c] = shown[c];
     }
     return out;
 }
 
 bool CQuilloDoc::OnSaveDocument(const QString& path)
 {
-    if (!tree_)
-        return false;
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    const EditingLayerSnapshot held = SnapshotEditingLayer();
-    const skin::SkinSnapshot& snapshot = held.skin;
+    const skin::SkinSnapshot snapshot = model_.Snapshot();
     const std::u16string target = platform::ToU16(absolute);
     const std::u16string oldFolder = skin::SkinFolder();
     std::vector<std::u16string> uncopied;
@@ -387,7 +327,7 @@ bool CQuilloDoc::OnSaveDocument(const QString& path)
     skin::SetSkinFilePath(target);
     skin::SkinModel readBack;
     skin::ReadSkinFileInto(skin::ToFsPath(target), readBack);
-    AdoptReadBack(std::move(readBack), held.windowItems);
+    AdoptReadBack(std::move(readBack));
     SetModifiedFlag(false);
     if (!uncopied.empty()) {
         QStringList names;
@@ -398,9 +338,9 @@ bool CQuilloDoc::OnSaveDocument(const QString& path)
                               platform::MessageButtons::Ok, platform::MessageIcon::Warning, DialogParent());
     }
     // In another folder the canvases show what that folder holds, as the test window will.
-    if (skin::SkinFolder() != oldFolder)
-        for (CDesignCanvas* canvas : held.canvases)
-            if (canvas)
+    if (skin::SkinFolder() != oldFolder && tree_)
+        for (QTreeWidgetItem* item : tree_->WindowItems())
+            if (CDesignCanvas* canvas = CWndTreeView::BuiltCanvasOf(item))
                 canvas->ReloadBackground();
     return true;
 }
@@ -414,27 +354,14 @@ void CQuilloDoc::HoldPendingRecords()
     pendingInModel_ = false;
 }
 
-void CQuilloDoc::AdoptReadBack(skin::SkinModel&& fresh, const std::vector<QTreeWidgetItem*>& items)
+void CQuilloDoc::AdoptReadBack(skin::SkinModel&& fresh)
 {
-    // The file holds the windows in tree order, so window i of the file is item i, unless
-    // the read did not give them back one for one (then the old records stay).
-    const auto& windows = fresh.windows();
-    bool lined = windows.size() == items.size();
-    for (size_t i = 0; lined && i < items.size(); ++i)
-        if (const skin::WindowRecord* pending = CWndTreeView::PendingRecordOf(items[i]))
-            lined = windows[i]->controls.size() == pending->controls.size();
-    if (lined) {
-        if (tree_)
-            for (size_t i = 0; i < items.size(); ++i)
-                if (CWndTreeView::PendingRecordOf(items[i]))
-                    tree_->SetPendingRecord(items[i], windows[i].get());
-        skin::TheSkinModel() = std::move(fresh);
-        heldRecords_.clear();
-        pendingInModel_ = true;
-        return;
-    }
-    HoldPendingRecords();
+    // The file holds the windows in tree order, so window i of the file is window i of the
+    // model, unless the read did not give them back one for one (then the model copies them).
+    model_.PointAt(fresh);
     skin::TheSkinModel() = std::move(fresh);
+    heldRecords_.clear();
+    pendingInModel_ = true;
 }
 
 QTreeWidgetItem* CQuilloDoc::InsertWindowItem(const QString& text, bool editLabel)
@@ -442,10 +369,13 @@ QTreeWidgetItem* CQuilloDoc::InsertWindowItem(const QString& text, bool editLabe
     QTreeWidgetItem* root = tree_ ? tree_->RootItem() : nullptr;
     if (!root || text.isEmpty())
         return nullptr;
-    QTreeWidgetItem* item = tree_->NewWindowItem(text);
-    root->addChild(item);
-    root->setExpanded(true);
-    if (editLabel) {
+    editor::WindowEntry window;
+    window.uid = editor::NextUid();
+    window.index = model_.WindowCount();
+    window.fields.IDs = platform::ToU16(text);
+    model_.InsertWindow(window);
+    QTreeWidgetItem* item = tree_->WindowItemOf(window.uid);
+    if (item && editLabel) {
         tree_->setCurrentItem(item);
         tree_->editItem(item, 0);
     }
@@ -456,7 +386,9 @@ CDesignCanvas* CQuilloDoc::CreateCanvas(QTreeWidgetItem* item, const QString& ti
 {
     if (!tree_ || !watch_ || !item)
         return nullptr;
-    auto* canvas = new CDesignCanvas(watch_);
+    if (CDesignCanvas* built = CWndTreeView::BuiltCanvasOf(item))
+        return built;
+    auto* canvas = new CDesignCanvas(watch_, CWndTreeView::WindowUidOf(item));
     tree_->SetCanvas(item, canvas);
     canvas->Create(title);
     return canvas;
@@ -464,17 +396,18 @@ CDesignCanvas* CQuilloDoc::CreateCanvas(QTreeWidgetItem* item, const QString& ti
 
 void CQuilloDoc::ResetTree()
 {
-    // The history names windows of the tree being emptied.
+    // The history names windows of the skin being emptied.
     undo_.clear();
+    model_.Clear();
+    // No window is left to read through to held records.
+    heldRecords_.clear();
+    pendingInModel_ = false;
     // The position pane must not keep a rectangle of a control that is gone.
     if (frame_)
         frame_->SetPositionText(QString());
     if (!tree_)
         return;
     tree_->clear();
-    // No window is left to point at held records.
-    heldRecords_.clear();
-    pendingInModel_ = false;
     auto* root = new QTreeWidgetItem(QStringList{kRootText});
     root->setFlags(root->flags() & ~Qt::ItemIsEditable);
     tree_->addTopLevelItem(root);
@@ -487,22 +420,16 @@ bool CQuilloDoc::BuildEditingLayer()
     if (!tree_->RootItem())
         ResetTree();
     QTreeWidgetItem* root = tree_->RootItem();
-    std::array<int, skin::kControlKindCount> loaded{};
-    QList<QTreeWidgetItem*> items;
-    items.reserve(qsizetype(skin::TheSkinModel().windows().size()));
-    for (const auto& window : skin::TheSkinModel().windows()) {
-        QTreeWidgetItem* item = tree_->NewWindowItem(platform::ToQString(window->IDs));
-        // Built when first needed: until then the item has only the record as read.
-        tree_->SetPendingRecord(item, window.get());
-        items << item;
-        for (const auto& record : window->controls)
-            ++loaded[size_t(record->kind())];
-    }
-    // One insertion for the whole list (a window read without a name gets its item too, so
-    // saving keeps it).
-    root->addChildren(items);
-    pendingInModel_ = pendingInModel_ || !items.isEmpty();
+    // The tree lists the windows as the model announces them (a window read without a name
+    // gets its item too, so saving keeps it).
+    model_.Load(skin::TheSkinModel());
+    pendingInModel_ = pendingInModel_ || model_.WindowCount() > 0;
     // Loaded controls use up their kinds' numbers now, as if every window were built at once.
+    std::array<int, skin::kControlKindCount> loaded{};
+    for (const auto& window : skin::TheSkinModel().windows())
+        for (const auto& record : window->controls)
+            if (record)
+                ++loaded[size_t(record->kind())];
     for (size_t k = 0; k < loaded.size(); ++k)
         skin::SkipControlNames(skin::ControlKind(k), loaded[k]);
     tree_->setCurrentItem(root);
@@ -513,18 +440,30 @@ bool CQuilloDoc::BuildEditingLayer()
 
 CDesignCanvas* CQuilloDoc::BuildWindow(QTreeWidgetItem* item)
 {
-    const skin::WindowRecord* window = CWndTreeView::PendingRecordOf(item);
-    if (!tree_ || !window)
+    if (!tree_ || !watch_ || !CWndTreeView::IsWindowItem(item))
         return CWndTreeView::BuiltCanvasOf(item);
-    const QString name = platform::ToQString(window->IDs);
+    if (CDesignCanvas* built = CWndTreeView::BuiltCanvasOf(item))
+        return built;
+    const editor::ItemUid uid = CWndTreeView::WindowUidOf(item);
+    if (!model_.HasWindow(uid))
+        return nullptr;
+    const QString name = model_.Name(uid);
+    // A rectangle that cannot be drawn is said once, when its window is first built.
+    const std::vector<editor::ItemUid>& controls = model_.ControlIds(uid);
+    for (size_t n = 0; n < controls.size(); ++n) {
+        const skin::SkinRect rect = model_.Control(uid, controls[n])->Rect;
+        if (!rect.isValid())
+            platform::ShowMessage(kInvalidRect.arg(rect.left)
+                                      .arg(rect.top)
+                                      .arg(rect.right)
+                                      .arg(rect.bottom)
+                                      .arg(name + QLatin1Char('_') + QString::number(n)),
+                                  platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    }
     CDesignCanvas* canvas = CreateCanvas(item, name);
-    tree_->SetPendingRecord(item, nullptr);
-    canvas->AssignRecord(*window);
-    canvas->ReloadBackground();
-    // The numbers of these controls were used up when the skin was opened.
-    const skin::ControlNameCounts counts = skin::CurrentControlNameCounts();
-    createControlItems(canvas, name, *window);
-    skin::RestoreControlNameCounts(counts);
+    if (!model_.Fields(uid)->BkN.empty())
+        canvas->ReloadBackground();
+    canvas->BuildItems();  // a window without an image still gets room to place controls
     return canvas;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // CQuilloDoc: the one document. Owns the skin's lifecycle (new, open, save, the modified flag)
 // and the File plumbing around it (untitled, path, title, the save-changes prompt, the Open and
-// Save As dialogs, the recent-file list). The skin being edited is the window tree with its
-// canvases and control items; the skin as last read is SkinModel.
+// Save As dialogs, the recent-file list). The skin being edited is the SkinDocument (Model());
+// the window tree, the canvases and the control items show it. The skin as last read is
+// SkinModel.
 
-#include "editor/edit_history.h"
+#include "editor/model/skin_document.h"
 #include "skin/writer.h"
 
 #include <QObject>
@@ -67,19 +68,11 @@ public:
     // undo history's present state the clean one.
     void SetModifiedFlag(bool modified = true);
 
-    // --- the undo history ---
+    // --- the skin being edited and its undo history ---
+    // Edits go through editor/model/edits.h, one step each.
+    editor::SkinDocument& Model() { return model_; }
+    const editor::SkinDocument& Model() const { return model_; }
     QUndoStack* UndoStack() { return &undo_; }
-    // Records an edit of window `window` already made: from `before` to `after` (none: the
-    // window is not there). Nothing is recorded when the two are the same.
-    void RecordEdit(const QString& text, editor::ItemUid window, std::optional<editor::WindowState> before,
-                    std::optional<editor::WindowState> after,
-                    editor::WindowEditCommand::Merge merge = editor::WindowEditCommand::kNoMerge,
-                    std::vector<editor::ItemUid> subjects = {});
-    // The same for the window of `canvas`, its state after the edit taken now.
-    void RecordCanvasEdit(const QString& text, const CDesignCanvas* canvas,
-                          const std::optional<editor::WindowState>& before,
-                          editor::WindowEditCommand::Merge merge = editor::WindowEditCommand::kNoMerge,
-                          std::vector<editor::ItemUid> subjects = {});
 
     // --- the File commands ---
     // Framework New (57600): save changes?, then a new untitled document.
@@ -113,14 +106,13 @@ public:
     bool OnOpenDocument(const QString& path);
     // After a failed open, the exit code the command line gives for it (2: not UTF-16, else 1).
     int OpenExitCode() const { return openExitCode_; }
-    // Writes the skin from the editing layer and reads it back into SkinModel.
+    // Writes the skin from the model and reads it back into SkinModel.
     bool OnSaveDocument(const QString& path);
 
-    // The skin as the editor holds it, unsaved edits included: windows in tree order, each
-    // with its controls in tab order and their live rectangles; what a save writes. Beside it
-    // the canvas and the control items each entry comes from. Valid until the next edit.
-    // A window never built has no canvas and no control items yet (null entries); its tree
-    // item builds them (CWndTreeView::CanvasOf) when they are wanted.
+    // The skin as the editor holds it, unsaved edits included: the model's snapshot, what a
+    // save writes. Beside it the tree item, canvas and control items showing each entry. Valid
+    // until the next edit. A window never built has no canvas and no control items yet (null
+    // entries); its tree item builds them (CWndTreeView::CanvasOf) when they are wanted.
     struct EditingLayerSnapshot {
         skin::SkinSnapshot skin;
         std::vector<QTreeWidgetItem*> windowItems;      // one per window of `skin`
@@ -129,19 +121,19 @@ public:
     };
     EditingLayerSnapshot SnapshotEditingLayer() const;
 
-    // A window item with `text` as the last child of the root; the root is expanded and,
-    // with `editLabel`, label editing starts. Null when there is no root or no text.
+    // A window named `text` added last to the model, outside the undo history; its tree item
+    // (the root expanded and, with `editLabel`, label editing started). Null when there is no
+    // root or no text.
     QTreeWidgetItem* InsertWindowItem(const QString& text, bool editLabel);
-    // The tree built from SkinModel: one item per window, each holding only the window's
-    // record as read; its canvas, background and control items come when it is first needed
-    // (BuildWindow), so opening costs what the tree shows.
+    // The model loaded from SkinModel, its windows reading through to the records as read;
+    // the tree lists them, and a window's canvas, background and control items come when it
+    // is first needed (BuildWindow), so opening costs what the tree shows.
     bool BuildEditingLayer();
-    // Builds the canvas, background and control items of a window item that holds only its
-    // record (the tree's CanvasOf calls it when the window is first shown or needed). Returns
-    // the item's canvas.
+    // Builds the canvas, background and control items of a window item not built yet (the
+    // tree's CanvasOf calls it when the window is first shown or needed). Returns the canvas.
     CDesignCanvas* BuildWindow(QTreeWidgetItem* item);
-    // A new canvas for a window item, created hidden in the watch view. Null without a tree,
-    // a watch view or an item.
+    // The canvas of a window item, built when it is not yet (the title is the model's name).
+    // Null without a tree, a watch view or an item.
     CDesignCanvas* CreateCanvas(QTreeWidgetItem* item, const QString& title);
     // Closes every open test window.
     void CloseTestWindows();
@@ -166,11 +158,11 @@ signals:
 private:
     void AddToRecent(const QString& path);
     void ReportOpenFailure(const QString& path);
-    // Before SkinModel lets go of the records the unbuilt windows point at: they move here.
+    // Before SkinModel lets go of the records the model's windows read through to: they move here.
     void HoldPendingRecords();
-    // After a save: points the unbuilt windows at `fresh`, the file as read back (windows in
-    // tree order), and makes it SkinModel; the old records are kept while anything points at them.
-    void AdoptReadBack(skin::SkinModel&& fresh, const std::vector<QTreeWidgetItem*>& items);
+    // After a save: points the windows reading through at `fresh`, the file as read back
+    // (windows in tree order), and makes it SkinModel.
+    void AdoptReadBack(skin::SkinModel&& fresh);
 
     QPointer<CWndTreeView> tree_;
     QPointer<CWndWatchView> watch_;
@@ -181,11 +173,12 @@ private:
     QString title_;
     bool modified_ = false;
     bool markedModified_ = false;  // set by hand, outside the history
-    QUndoStack undo_;
+    editor::SkinDocument model_;
+    QUndoStack undo_;  // after the model: its commands go first
     void RefreshModified();
     int openExitCode_ = 0;
-    // The records the tree's unbuilt windows point at when SkinModel no longer holds them.
+    // The records the model's windows read through to when SkinModel no longer holds them.
     std::vector<std::unique_ptr<skin::SkinModel>> heldRecords_;
-    // True while the unbuilt windows point into SkinModel itself.
+    // True while the model's windows may read through to SkinModel itself.
     bool pendingInModel_ = false;
 };

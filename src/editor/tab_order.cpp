@@ -16,22 +16,21 @@ void RunTabOrder(CDesignCanvas& canvas, QWidget* parent)
     for (const CControlItem* item : items)
         rows.push_back({item->KindValue(), item->IdName()});
 
-    const std::optional<WindowState> before = canvas.CaptureState();
     CTabOrderDlg dialog(parent);
     dialog.SetRows(rows);
     if (platform::ExecDialog(dialog) != QDialog::Accepted)
         return;
 
-    std::vector<CControlItem*> order;
+    CQuilloDoc* doc = canvas.Document();
+    if (!doc)
+        return;
+    std::vector<ItemUid> order;
     order.reserve(items.size());
     for (const int oldIndex : dialog.NewOrder())
-        order.push_back(items.at(size_t(oldIndex)));
-    if (!canvas.ReplaceOrder(std::move(order)))
-        return;
+        order.push_back(items.at(size_t(oldIndex))->Uid());
     // OK is an edit like every other, even one that keeps the order: the save prompt must
     // not let it go unsaved, and it is one step of the history.
-    canvas.RecordEdit(QStringLiteral("Tab Order"), before, {});
-    if (CQuilloDoc* doc = canvas.Document(); doc && !doc->IsModified())
+    if (!EditTabOrder(*doc, QStringLiteral("Tab Order"), canvas.WindowUid(), order) && !doc->IsModified())
         doc->SetModifiedFlag(true);
 }
 

@@ -1,6 +1,7 @@
 #include "editor/tree_view.h"
 
 #include "editor/design_canvas.h"
+#include "editor/model/edits.h"
 #include "editor/editor_frame.h"
 #include "editor/property_dialogs.h"
 #include "editor/quillo_doc.h"
@@ -36,7 +37,8 @@ const QString kNoSkinText = QStringLiteral("Please new a skin from \"File\" menu
 // frees the canvas, after the watch view has let go of it.
 class CWindowItem : public QTreeWidgetItem {
 public:
-    CWindowItem(CWndTreeView* tree, const QString& text) : QTreeWidgetItem(kWindowItemType), tree_(tree)
+    CWindowItem(CWndTreeView* tree, editor::ItemUid window, const QString& text)
+        : QTreeWidgetItem(kWindowItemType), tree_(tree), uid(window)
     {
         setText(0, text);
         setFlags(flags() | Qt::ItemIsEditable);
@@ -51,10 +53,7 @@ public:
 
     QPointer<CWndTreeView> tree_;
     QPointer<CDesignCanvas> canvas;
-    // The window's record as read, until the canvas is built from it (owned by the document's
-    // records, not by the item).
-    const skin::WindowRecord* pending = nullptr;
-    editor::ItemUid uid = editor::NextUid();
+    editor::ItemUid uid;
 };
 
 CWindowItem* asWindowItem(QTreeWidgetItem* item)
@@ -77,8 +76,67 @@ CWndTreeView::CWndTreeView(CQuilloDoc* doc, QWidget* parent) : QTreeWidget(paren
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     setExpandsOnDoubleClick(true);
     setContextMenuPolicy(Qt::DefaultContextMenu);
-    if (doc_)
-        doc_->SetTreeView(this);
+    if (!doc_)
+        return;
+    doc_->SetTreeView(this);
+    const editor::SkinDocument* model = &doc_->Model();
+    connect(model, &editor::SkinDocument::reset, this, &CWndTreeView::ListModelWindows);
+    connect(model, &editor::SkinDocument::windowInserted, this, &CWndTreeView::OnWindowInserted);
+    connect(model, &editor::SkinDocument::windowAboutToBeRemoved, this, &CWndTreeView::OnWindowAboutToBeRemoved);
+    connect(model, &editor::SkinDocument::windowRenamed, this, &CWndTreeView::OnWindowRenamed);
+}
+
+QTreeWidgetItem* CWndTreeView::NewWindowItem(editor::ItemUid window)
+{
+    return new CWindowItem(this, window, doc_->Model().Name(window));
+}
+
+void CWndTreeView::ListModelWindows()
+{
+    QTreeWidgetItem* root = RootItem();
+    if (!root)
+        return;
+    for (QTreeWidgetItem* item : WindowItems())
+        delete item;  // frees its canvas
+    QList<QTreeWidgetItem*> items;
+    const std::vector<editor::ItemUid> windows = doc_->Model().WindowIds();
+    items.reserve(qsizetype(windows.size()));
+    for (const editor::ItemUid window : windows)
+        items << NewWindowItem(window);
+    root->addChildren(items);  // one insertion for the whole list
+}
+
+void CWndTreeView::OnWindowInserted(editor::ItemUid window, int index)
+{
+    QTreeWidgetItem* root = RootItem();
+    if (!root)
+        return;
+    // Window items come first under the root, in model order.
+    const QList<QTreeWidgetItem*> windows = WindowItems();
+    const int at = index < 0 || index >= windows.size() ? root->childCount() : root->indexOfChild(windows[index]);
+    root->insertChild(at, NewWindowItem(window));
+    root->setExpanded(true);
+}
+
+void CWndTreeView::OnWindowAboutToBeRemoved(editor::ItemUid window)
+{
+    QTreeWidgetItem* item = WindowItemOf(window);
+    if (!item)
+        return;
+    if (CDesignCanvas* canvas = BuiltCanvasOf(item))
+        canvas->CloseTestWindow();
+    delete item;  // frees the canvas
+}
+
+void CWndTreeView::OnWindowRenamed(editor::ItemUid window)
+{
+    QTreeWidgetItem* item = WindowItemOf(window);
+    if (!item)
+        return;
+    const QString name = doc_->Model().Name(window);
+    item->setText(0, name);
+    if (CDesignCanvas* canvas = BuiltCanvasOf(item))
+        canvas->setWindowTitle(name);
 }
 
 CWndTreeView::~CWndTreeView()
@@ -104,7 +162,7 @@ CDesignCanvas* CWndTreeView::CanvasOf(const QTreeWidgetItem* item)
     const CWindowItem* w = asWindowItem(item);
     if (!w)
         return nullptr;
-    if (!w->canvas && w->pending && w->tree_ && w->tree_->doc_)
+    if (!w->canvas && w->tree_ && w->tree_->doc_)
         return w->tree_->doc_->BuildWindow(const_cast<CWindowItem*>(w));
     return w->canvas.data();
 }
@@ -114,20 +172,6 @@ CDesignCanvas* CWndTreeView::BuiltCanvasOf(const QTreeWidgetItem* item)
     const CWindowItem* w = asWindowItem(item);
     return w ? w->canvas.data() : nullptr;
 }
-
-const skin::WindowRecord* CWndTreeView::PendingRecordOf(const QTreeWidgetItem* item)
-{
-    const CWindowItem* w = asWindowItem(item);
-    return w && !w->canvas ? w->pending : nullptr;
-}
-
-void CWndTreeView::SetPendingRecord(QTreeWidgetItem* windowItem, const skin::WindowRecord* record)
-{
-    if (CWindowItem* w = asWindowItem(windowItem))
-        w->pending = record;
-}
-
-QTreeWidgetItem* CWndTreeView::NewWindowItem(const QString& text) { return new CWindowItem(this, text); }
 
 void CWndTreeView::SetCanvas(QTreeWidgetItem* windowItem, CDesignCanvas* canvas)
 {
@@ -151,12 +195,6 @@ editor::ItemUid CWndTreeView::WindowUidOf(const QTreeWidgetItem* item)
 {
     const CWindowItem* w = asWindowItem(item);
     return w ? w->uid : 0;
-}
-
-void CWndTreeView::SetWindowUid(QTreeWidgetItem* item, editor::ItemUid uid)
-{
-    if (CWindowItem* w = asWindowItem(item))
-        w->uid = uid;
 }
 
 QTreeWidgetItem* CWndTreeView::WindowItemOf(editor::ItemUid uid) const
@@ -272,19 +310,23 @@ void CWndTreeView::contextMenuEvent(QContextMenuEvent* event)
 
 void CWndTreeView::OnInsertWindow()
 {
-    if (!doc_)
+    if (!doc_ || !RootItem())
         return;
     const QString name = platform::ToQString(skin::NextWindowName());
-    QTreeWidgetItem* item = doc_->InsertWindowItem(name, true);
+    editor::WindowEntry window;
+    window.uid = editor::NextUid();
+    window.index = doc_->Model().WindowCount();
+    window.fields.IDs = platform::ToU16(name);
+    if (!editor::EditInsertWindow(*doc_, QStringLiteral("Insert Window ") + name, window))
+        return;
+    QTreeWidgetItem* item = WindowItemOf(window.uid);
     if (!item)
         return;
-    CDesignCanvas* canvas = doc_->CreateCanvas(item, name);
-    if (!canvas)
-        return;
-    canvas->Record().IDs = platform::ToU16(name);
-    canvas->FitWithoutBackground();  // no image yet: still room to place controls
-    doc_->RecordEdit(QStringLiteral("Insert Window ") + name, WindowUidOf(item), std::nullopt,
-                     editor::CaptureWindow(*doc_, item));
+    // Built now, while nothing else is going on: the label edit's end may come in the middle
+    // of a focus change, no time to create widgets.
+    CanvasOf(item);
+    setCurrentItem(item);
+    editItem(item, 0);
 }
 
 void CWndTreeView::OnDeleteWindow()
@@ -297,16 +339,9 @@ void CWndTreeView::OnDeleteWindow()
     QTreeWidgetItem* item = SelectedItem();
     if (!IsWindowItem(item))
         return;
-    if (CDesignCanvas* canvas = BuiltCanvasOf(item))  // a window never built has no test window
-        canvas->CloseTestWindow();
     // The window and its controls come back on undo.
-    std::optional<editor::WindowState> before = editor::CaptureWindow(*doc_, item);
     const editor::ItemUid uid = WindowUidOf(item);
-    const QString text = QStringLiteral("Delete Window ") + item->text(0);
-    delete item;  // frees the canvas
-    doc_->RecordEdit(text, uid, std::move(before), std::nullopt);
-    if (!doc_->IsModified())  // a window without a canvas left no state behind
-        doc_->SetModifiedFlag(true);
+    editor::EditRemoveWindow(*doc_, QStringLiteral("Delete Window ") + doc_->Model().Name(uid), uid);
 }
 
 void CWndTreeView::OnFindInHd()
@@ -326,26 +361,22 @@ void CWndTreeView::OnProperties()
     editor::PropertyDialogs* dialogs = doc_ ? doc_->PropertyDialogs() : nullptr;
     if (!canvas || !dialogs)
         return;
-    canvas->Record().IDs = platform::ToU16(item->text(0));
-    std::optional<editor::WindowState> before = editor::CaptureWindow(*doc_, item);
+    const editor::ItemUid uid = WindowUidOf(item);
+    // The dialog works on a copy; OK makes the copy the window's fields in one step.
+    skin::WindowRecord working;
+    working.CopyFieldsFrom(canvas->Record());
     QStringList others;
     for (QTreeWidgetItem* other : WindowItems())
         if (other != item)
             others << other->text(0);
-    if (!dialogs->EditWindow(doc_->DialogParent(), canvas->Record(), others,
-                             platform::ToQString(skin::SkinFilePath())))
+    if (!dialogs->EditWindow(doc_->DialogParent(), working, others, platform::ToQString(skin::SkinFilePath())))
         return;
-    // The dialog may have renamed the window and changed its background.
-    const QString name = platform::ToQString(canvas->Record().IDs);
-    item->setText(0, name);
-    canvas->setWindowTitle(name);
-    canvas->ReloadBackground();
-    if (doc_->WatchView() && doc_->WatchView()->CurrentCanvas() == canvas)
-        doc_->WatchView()->SetScrollSizes(canvas->size());
-    doc_->RecordEdit(QStringLiteral("Window Properties ") + name, WindowUidOf(item), std::move(before),
-                     editor::CaptureWindow(*doc_, item));
-    if (!doc_->IsModified())  // OK is an edit even when it changed nothing
-        doc_->SetModifiedFlag(true);
+    const QString name = platform::ToQString(working.IDs);
+    if (!editor::EditWindowFields(*doc_, QStringLiteral("Window Properties ") + name, uid, working)) {
+        canvas->ReloadBackground();  // the same name, but the file may have changed
+        if (!doc_->IsModified())  // OK is an edit even when it changed nothing
+            doc_->SetModifiedFlag(true);
+    }
 }
 
 void CWndTreeView::OnTabOrder()
@@ -393,17 +424,13 @@ bool CWndTreeView::EndLabelEdit(QTreeWidgetItem* item, const QString* newText)
         return false;
     }
     setCurrentItem(item);
-    std::optional<editor::WindowState> before;
-    if (doc_)
-        before = editor::CaptureWindow(*doc_, item);
-    if (CDesignCanvas* canvas = CanvasOf(item)) {
-        canvas->Record().IDs = platform::ToU16(text);
-        canvas->setWindowTitle(text);
-    }
     item->setText(0, text);
-    if (doc_) {
-        doc_->RecordEdit(QStringLiteral("Rename Window ") + text, WindowUidOf(item), std::move(before),
-                         editor::CaptureWindow(*doc_, item));
+    if (doc_ && IsWindowItem(item)) {
+        if (const skin::WindowFields* fields = doc_->Model().Fields(WindowUidOf(item))) {
+            skin::WindowFields renamed = *fields;
+            renamed.IDs = platform::ToU16(text);
+            editor::EditWindowFields(*doc_, QStringLiteral("Rename Window ") + text, WindowUidOf(item), renamed);
+        }
         doc_->UpdateAllViews(nullptr);
     }
     return true;

@@ -1,8 +1,9 @@
 #pragma once
 // CWndTreeView: the upper left pane. Lists the skin's windows under one root item
-// "Windows"; each window item owns that window's design canvas.
+// "Windows", in the model's order and by the model's names; each window item owns that
+// window's design canvas once it is built.
 
-#include "editor/edit_history.h"
+#include "editor/model/skin_document.h"
 
 #include <QPointer>
 #include <QTreeWidget>
@@ -10,7 +11,6 @@
 class CDesignCanvas;
 class CQuilloDoc;
 class QMenu;
-namespace skin { struct WindowRecord; }
 
 class CWndTreeView : public QTreeWidget {
     Q_OBJECT
@@ -32,26 +32,19 @@ public:
     QTreeWidgetItem* RootItem() const;
     // The selected item, or null.
     QTreeWidgetItem* SelectedItem() const;
-    // Window items and their canvases. A window read from a file gets its canvas, background
-    // and control items only when first needed (shown, saved with changes, tested, a dialog):
-    // CanvasOf builds them then, through the document; until that, the item holds only the
-    // window's record as read (PendingRecordOf).
+    // Window items and their canvases. A window gets its canvas, background and control items
+    // only when first needed (shown, tested, a dialog): CanvasOf builds them then, through the
+    // document; until that, the window is only the model's data.
     static bool IsWindowItem(const QTreeWidgetItem* item);
     static CDesignCanvas* CanvasOf(const QTreeWidgetItem* item);
     // The canvas if it is built, without building it.
     static CDesignCanvas* BuiltCanvasOf(const QTreeWidgetItem* item);
-    // The record a window not built yet will be built from (null once it is built).
-    static const skin::WindowRecord* PendingRecordOf(const QTreeWidgetItem* item);
-    void SetPendingRecord(QTreeWidgetItem* windowItem, const skin::WindowRecord* record);
-    // A new window item (not yet placed in the tree) that will own `canvas`.
-    QTreeWidgetItem* NewWindowItem(const QString& text);
     void SetCanvas(QTreeWidgetItem* windowItem, CDesignCanvas* canvas);
 
     // The window items in tree order.
     QList<QTreeWidgetItem*> WindowItems() const;
-    // A window item's id, which the undo history names it by (0 for any other item).
+    // A window item's id: the model's id of its window (0 for any other item).
     static editor::ItemUid WindowUidOf(const QTreeWidgetItem* item);
-    static void SetWindowUid(QTreeWidgetItem* item, editor::ItemUid uid);
     QTreeWidgetItem* WindowItemOf(editor::ItemUid uid) const;
     QTreeWidgetItem* ItemOfCanvas(const CDesignCanvas* canvas) const;
 
@@ -93,6 +86,12 @@ protected slots:
 
 private:
     QAction* MakeAction(QMenu* menu, int id, const QString& text);
+    // Following the model.
+    void ListModelWindows();
+    void OnWindowInserted(editor::ItemUid window, int index);
+    void OnWindowAboutToBeRemoved(editor::ItemUid window);
+    void OnWindowRenamed(editor::ItemUid window);
+    QTreeWidgetItem* NewWindowItem(editor::ItemUid window);
 
     CQuilloDoc* doc_;
     // The label-edit check in progress: a message box it shows must not end the edit again.

@@ -29,6 +29,10 @@ inline QRect RectFromSkinRect(const skin::SkinRect& r)
     const int left = ClampCoordinate(r.left), top = ClampCoordinate(r.top);
     return QRect(left, top, ClampCoordinate(r.right) - left, ClampCoordinate(r.bottom) - top);
 }
+inline skin::SkinRect SkinRectFromRect(const QRect& r)
+{
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
 
 inline QColor ColorFromColour(skin::Colour c) { return QColor(skin::RedOf(c), skin::GreenOf(c), skin::BlueOf(c)); }
 inline skin::Colour ColourFromColor(const QColor& c) { return skin::MakeColour(c.red(), c.green(), c.blue()); }

@@ -59,7 +59,8 @@ TEST_F(CheckDockTest, AnUnsavedMoveOutOfTheWindowIsFoundAndADoubleClickSelectsTh
     EXPECT_EQ(dock->Summary()->text(), "No findings: the skin is clean.");
 
     CControlItem* moved = Canvas("IDW_MAIN")->ItemAt(1);
-    moved->move(180, 40);  // 60 wide: 40 pixels hang out of the 200 pixel window
+    // 60 wide: 40 pixels hang out of the 200 pixel window.
+    doc->Model().SetControlRects(Canvas("IDW_MAIN")->WindowUid(), {{moved->Uid(), {180, 40, 240, 64}}});
     ASSERT_EQ(dock->RunCheck(), 1);
     QTreeWidgetItem* row = dock->List()->topLevelItem(0);
     EXPECT_EQ(row->text(0), "W201");
@@ -85,7 +86,7 @@ TEST_F(CheckDockTest, AWindowFindingShowsTheWindowAndAControlDeletedSinceShowsOn
 {
     CDesignCanvas* main = Canvas("IDW_MAIN");
     main->Record().BkH = u"Gone.bmp";  // as the Window Properties dialog leaves it
-    main->ItemAt(1)->setGeometry(main->ItemAt(0)->geometry());
+    doc->Model().SetControlRects(main->WindowUid(), {{main->ItemAt(1)->Uid(), main->ItemAt(0)->ItemRect()}});
     ASSERT_EQ(dock->RunCheck(), 2);
     EXPECT_EQ(dock->List()->topLevelItem(0)->text(0), "E102");
     EXPECT_EQ(dock->List()->topLevelItem(1)->text(0), "W205");

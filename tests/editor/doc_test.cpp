@@ -134,7 +134,7 @@ TEST_F(ShellTest, SaveWritesTheEditingLayerAndReadsItBack)
     WindowItem("IDW_ABOUT")->setText(0, "IDW_HELP");
     CWndTreeView::CanvasOf(WindowItem("IDW_HELP"))->Record().IDs = u"IDW_HELP";
     CDesignCanvas* main = CWndTreeView::CanvasOf(WindowItem("IDW_MAIN"));
-    main->ItemAt(0)->move(30, 40);
+    doc->Model().SetControlRects(main->WindowUid(), {{main->ItemAt(0)->Uid(), {30, 40, 90, 64}}});
     doc->SetModifiedFlag(true);
 
     ASSERT_TRUE(doc->FileSave());

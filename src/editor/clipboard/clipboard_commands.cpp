@@ -4,6 +4,8 @@
 #include "editor/clipboard/paste_rules.h"
 #include "editor/control_item.h"
 #include "editor/design_canvas.h"
+#include "editor/model/edits.h"
+#include "editor/quillo_doc.h"
 #include "editor/watch_view.h"
 #include "platform/font_color.h"
 #include "platform/prompts.h"
@@ -98,7 +100,9 @@ bool PasteText(CDesignCanvas& canvas, std::u16string_view text, QWidget* parent)
         platform::ShowMessage(report, platform::MessageButtons::Ok, platform::MessageIcon::Warning, parent);
         return false;
     }
-    const std::optional<editor::WindowState> before = canvas.CaptureState();
+    CQuilloDoc* doc = canvas.Document();
+    if (!doc)
+        return false;
 
     std::unordered_set<std::u16string> taken{canvas.Record().IDs};
     std::vector<skin::SkinRect> standing;
@@ -112,26 +116,30 @@ bool PasteText(CDesignCanvas& canvas, std::u16string_view text, QWidget* parent)
         landing.push_back(LandingRect(*record));
     const int offset = PasteOffset(landing, standing);
 
-    std::vector<CControlItem*> items = canvas.Items();
-    std::vector<CControlItem*> pasted;
-    pasted.reserve(decoded.controls.size());
+    // Last in tab order, one step.
+    std::vector<ControlEntry> entries;
+    entries.reserve(decoded.controls.size());
+    const int first = canvas.ItemCount();
     for (std::size_t i = 0; i < decoded.controls.size(); ++i) {
         skin::ControlRecord& record = *decoded.controls[i];
         const skin::SkinRect& r = landing[i];
         record.Rect = {r.left + offset, r.top + offset, r.right + offset, r.bottom + offset};
-        const skin::Text* caption = skin::CaptionOf(record);
-        auto* item = new CControlItem(&canvas, record.kind());
-        item->Create(caption ? platform::ToQString(*caption) : QString(), record.Rect, canvas.NextChildId());
-        item->SetRecord(record);
-        canvas.AdvanceChildId();
-        pasted.push_back(item);
+        entries.push_back({NextUid(), first + int(i), std::move(decoded.controls[i])});
+        canvas.TakeNextChildId(entries.back().uid);
     }
-    items.insert(items.end(), pasted.begin(), pasted.end());
+    const QString step = entries.size() == 1
+                             ? QStringLiteral("Paste ") + platform::ToQString(entries.front().record->IDs)
+                             : QStringLiteral("Paste %1 Controls").arg(entries.size());
     const QSize size = canvas.size();
-    canvas.SetItems(std::move(items));
-    canvas.FitWithoutBackground();
+    std::vector<ItemUid> uids;
+    for (const ControlEntry& entry : entries)
+        uids.push_back(entry.uid);
+    EditInsertControls(*doc, step, canvas.WindowUid(), std::move(entries));
+    std::vector<CControlItem*> pasted;
+    for (const ItemUid uid : uids)
+        if (CControlItem* item = canvas.ItemOf(uid))
+            pasted.push_back(item);
     canvas.SelectItems(pasted);
-    canvas.RecordEdit(QStringLiteral("Paste"), before, {pasted.begin(), pasted.end()});
     // A canvas without artwork grew to hold them: the view scrolls to all of it.
     if (CWndWatchView* watch = canvas.WatchView(); watch && watch->CurrentCanvas() == &canvas && canvas.size() != size)
         watch->SetScrollSizes(canvas.size());

@@ -2,6 +2,7 @@
 
 #include "editor/control_item.h"
 #include "editor/design_canvas.h"
+#include "platform/font_color.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -97,11 +98,14 @@ bool SelectTool::ItemPress(CControlItem& item, QMouseEvent* event)
             canvas_.SelectOnly(&item);
     }
     drag_ = ItemGesture{&item, ItemDrag{zone, event->globalPosition().toPoint(), item.geometry()}, {}, pickAlone};
+    std::vector<ItemUid> moving{item.Uid()};
     if (zone == HitZone::Client)
         for (CControlItem* other : canvas_.Items())
-            if (other != &item && other->IsSelected())
-                drag_->group.emplace_back(other, other->geometry());
-    canvas_.BeginGesture();
+            if (other != &item && other->IsSelected()) {
+                drag_->group.emplace_back(other->Uid(), other->geometry());
+                moving.push_back(other->Uid());
+            }
+    canvas_.BeginGesture(moving);
     ShowZoneCursor(item, zone);
     return true;
 }
@@ -118,12 +122,15 @@ bool SelectTool::ItemMove(CControlItem& item, QMouseEvent* event)
     const QRect placed = drag_->drag.GeometryAt(event->globalPosition().toPoint());
     if (placed == item.geometry())
         return true;
-    item.setGeometry(placed);
     drag_->pickAloneOnRelease = false;
+    // The model moves; this control and the others of the group follow it.
+    std::vector<RectChange> rects;
+    rects.reserve(drag_->group.size() + 1);
+    rects.push_back({item.Uid(), platform::SkinRectFromRect(placed)});
     const QPoint delta = placed.topLeft() - drag_->drag.start.topLeft();
     for (const auto& [other, start] : drag_->group)
-        if (other)
-            other->setGeometry(start.translated(delta));
+        rects.push_back({other, platform::SkinRectFromRect(start.translated(delta))});
+    canvas_.MoveGesture(rects);
     canvas_.ItemGeometryChanged(&item);
     return true;
 }
@@ -151,8 +158,8 @@ void SelectTool::EndDrag()
         return;
     std::vector<const CControlItem*> moved{item};
     for (const auto& [other, start] : gesture.group)
-        if (other)
-            moved.push_back(other);
+        if (const CControlItem* taken = canvas_.ItemOf(other))
+            moved.push_back(taken);
     if (gesture.pickAloneOnRelease)
         canvas_.SelectOnly(item);
     // The whole drag is one edit, whatever number of moves it took.

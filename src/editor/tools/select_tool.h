@@ -8,6 +8,7 @@
 // deletes it, Enter opens its properties, Ctrl+A selects all, Ctrl+D shows the kind labels.
 
 #include "editor/control_editing/hit_zones.h"
+#include "editor/model/skin_document.h"
 #include "editor/tools/canvas_tool.h"
 
 #include <QPointer>
@@ -48,7 +49,7 @@ private:
         QPointer<CControlItem> item;
         ItemDrag drag;
         // The other selected controls a move takes along, each with its geometry at the press.
-        std::vector<std::pair<QPointer<CControlItem>, QRect>> group;
+        std::vector<std::pair<ItemUid, QRect>> group;
         // A click without a move on one of several selected controls selects it alone.
         bool pickAloneOnRelease = false;
     };
