@@ -34,6 +34,8 @@ CSkinListCtrl::CSkinListCtrl(QWidget* parent) : SkinControl(parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     viewport()->setMouseTracking(true);
+    // Qt's painting (custom row drawing off) hides the selection as the list's own does.
+    setItemDelegate(new CSkinListItemDelegate(this, this));
     setModel(&model_);
     header_ = new CSkinHeaderCtrl(this);
     setHeader(header_);
@@ -134,6 +136,31 @@ void CSkinListCtrl::SetSingleSelection(bool on)
 {
     setSelectionMode(on ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
     SyncIconView();
+}
+
+void CSkinListCtrl::SetShowSelectionAlways(bool on)
+{
+    showSelAlways_ = on;
+    FocusChanged();
+}
+
+void CSkinListCtrl::FocusChanged()
+{
+    viewport()->update();
+    if (icons_)
+        icons_->viewport()->update();
+}
+
+void CSkinListCtrl::focusInEvent(QFocusEvent* event)
+{
+    SkinControl::focusInEvent(event);
+    FocusChanged();
+}
+
+void CSkinListCtrl::focusOutEvent(QFocusEvent* event)
+{
+    SkinControl::focusOutEvent(event);
+    FocusChanged();
 }
 
 void CSkinListCtrl::SetEditLabels(bool on)
@@ -311,7 +338,7 @@ bool CSkinListCtrl::DrawItemBackground(QPainter& p, int row, const QRect& rect) 
         if (window->DrawChild(record.CtlID, record))
             return true;
     }
-    if (selectionModel()->isRowSelected(row, QModelIndex()))
+    if (ShowsSelection() && selectionModel()->isRowSelected(row, QModelIndex()))
         p.fillRect(rect, selection_);
     else if (hotTracking_ && row == hot_)
         p.fillRect(rect, hotColor_);
@@ -405,6 +432,7 @@ QWidget* CreateSkinListCtrl(const skin::ControlRecord& record, const CreateConte
                        : r.ListSort == skin::ListSort_Descending ? 2
                                                                  : 0);
     list->SetSingleSelection(r.IsSingleSel != 0);
+    list->SetShowSelectionAlways(r.IsShowSelAlways != 0);
     list->SetEditLabels(r.IsEditLabels != 0);
     list->SetNoScroll(r.IsNoScroll != 0);
     list->SetViewStyle(r.ListStyle, r.ListAlign, r.IsAutoArrange != 0, r.IsNoLabelWrap != 0);

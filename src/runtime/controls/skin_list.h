@@ -53,6 +53,9 @@ public:
     // Sorted insertion (0 none, 1 ascending, 2 descending).
     void SetSortOrder(int order) { sort_ = order; }
     void SetSingleSelection(bool on);
+    // Without it the selection shows only while the list has the focus.
+    void SetShowSelectionAlways(bool on);
+    bool ShowsSelection() const { return showSelAlways_ || hasFocus(); }
     void SetEditLabels(bool on);
 
     QColor SelectionColor() const { return selection_; }
@@ -97,9 +100,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void SyncIconView();
+    friend class CSkinListIconView;
+    void FocusChanged();
 
     QStandardItemModel model_;
     CSkinHeaderCtrl* header_ = nullptr;
@@ -116,6 +123,7 @@ private:
     int sort_ = 0;
     int style_ = skin::ListStyle_Report;
     bool noScroll_ = false;
+    bool showSelAlways_ = false;
 };
 
 // The creation operation of LISTCTRL.

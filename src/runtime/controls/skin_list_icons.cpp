@@ -52,14 +52,18 @@ CSkinListItemDelegate::CSkinListItemDelegate(CSkinListCtrl* list, QObject* paren
 void CSkinListItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
-    option->features |= QStyleOptionViewItem::HasDecoration;
+    if (qobject_cast<const QListView*>(option->widget))
+        option->features |= QStyleOptionViewItem::HasDecoration;
 }
 
 void CSkinListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const
 {
     if (!list_->CustomRowDrawing() || !list_->PaintsOverArtwork()) {
-        QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem shown(option);
+        if (!list_->ShowsSelection())
+            shown.state &= ~QStyle::State_Selected;
+        QStyledItemDelegate::paint(painter, shown, index);
         return;
     }
     if (list_->DrawItemBackground(*painter, index.row(), option.rect))
@@ -109,6 +113,18 @@ void CSkinListIconView::paintEvent(QPaintEvent* event)
             p.fillRect(event->rect(), palette().color(QPalette::Base));
     }
     QListView::paintEvent(event);
+}
+
+void CSkinListIconView::focusInEvent(QFocusEvent* event)
+{
+    QListView::focusInEvent(event);
+    list_->FocusChanged();
+}
+
+void CSkinListIconView::focusOutEvent(QFocusEvent* event)
+{
+    QListView::focusOutEvent(event);
+    list_->FocusChanged();
 }
 
 void CSkinListIconView::scrollContentsBy(int dx, int dy)

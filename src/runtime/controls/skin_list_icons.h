@@ -31,14 +31,16 @@ struct IconViewLayout {
 IconViewLayout IconViewLayoutFor(int listStyle, int listAlign, bool autoArrange, bool noLabelWrap);
 
 // Draws an item in the list's colours while its custom row drawing is on (the skin window
-// offered the item first), else as Qt draws it over the artwork.
+// offered the item first), else as Qt draws it over the artwork; either way the selection
+// shows only while the list does (see CSkinListCtrl::ShowsSelection).
 class CSkinListItemDelegate : public QStyledItemDelegate {
 public:
     CSkinListItemDelegate(CSkinListCtrl* list, QObject* parent);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 protected:
-    // An item without an image keeps the image's place, as a list with an image list shows it.
+    // In the icon view an item without an image keeps the image's place, as a list with an
+    // image list shows it.
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
@@ -55,6 +57,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     // Icons move about inside the view; a drag elsewhere copies and never takes one away,
     // and nothing from elsewhere is dropped in.
     void startDrag(Qt::DropActions supportedActions) override;

@@ -315,4 +315,41 @@ TEST_F(ListTest, OddSizesAndManyRowsStayUsable)
     EXPECT_EQ(Child<CSkinListCtrl>(1)->GetImage(false), nullptr) << "no artwork to cut there";
 }
 
+TEST_F(ListTest, SelectionShowsWhileFocusedUnlessShowSelectionAlways)
+{
+    for (bool always : {false, true})
+        for (bool custom : {true, false}) {
+            SCOPED_TRACE(QString("%1, %2").arg(always ? "always" : "while focused",
+                                                custom ? "custom rows" : "Qt's painting")
+                             .toStdString());
+            auto record = Window();
+            AddReportList(record).IsShowSelAlways = always;
+            AddReportList(record, true, {230, 20, 290, 180});
+            Open(record);
+            Activate();
+            CSkinListCtrl* list = FilledList();
+            ASSERT_NE(list, nullptr);
+            list->SetCustomRowDrawing(custom);
+            const QRect row = list->RowRect(3);
+            const QPoint edge = list->mapTo(host.get(), QPoint(1, row.center().y()));
+            Press(host.get(), edge);
+            Release(host.get(), edge);
+            ASSERT_TRUE(list->IsItemSelected(3));
+            ASSERT_TRUE(list->hasFocus());
+            const QColor selected = Shown(edge);
+            EXPECT_NE(selected, kN);
+            if (custom)
+                EXPECT_EQ(selected, QColor(200, 200, 200));
+            MoveTo(host.get(), {298, 198});  // no hot row either
+            Child<CSkinListCtrl>(1)->setFocus();
+            EXPECT_TRUE(list->IsItemSelected(3)) << "still selected, only not shown";
+            if (!always)
+                EXPECT_EQ(Shown(edge), kN);
+            else if (custom)
+                EXPECT_EQ(Shown(edge), selected);
+            else
+                EXPECT_NE(Shown(edge), kN) << "Qt's colour for a list without the focus";
+        }
+}
+
 }  // namespace

@@ -41,6 +41,7 @@ protected:
         r.ListStyle = style;
         r.ListAlign = align;
         r.IsAutoArrange = 1;
+        r.IsShowSelAlways = 1;  // the selection fill shows where an item lies, focus or not
         return r;
     }
     // The list's items "Item_0" ... drawn in the list's own colours.
