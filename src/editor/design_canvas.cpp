@@ -234,6 +234,7 @@ void CDesignCanvas::Create(const QString& title)
 bool CDesignCanvas::ReloadBackground()
 {
     draw::DeleteImage(background_);
+    ++backgroundSerial_;
     const QString folder = platform::ToQString(skin::SkinFolder());
     background_ = editor::BackgroundShare::Load(folder + platform::ToQString(Record().BkN));
     if (!background_->isUsable()) {
@@ -449,10 +450,17 @@ void CDesignCanvas::DrawResizingGuides(QPainter& painter)
 
 void CDesignCanvas::PaintBackBuffer()
 {
-    const QSize size = this->size().expandedTo(QSize(1, 1));
-    if (backBuffer_.size() != size)
-        backBuffer_ = QImage(size, QImage::Format_RGB32);
-    backBuffer_.fill(platform::ColorFromColour(EditorBackColor()));
+    // The buffer is drawn again only when what it shows changed: a drag repaints the canvas
+    // under the moving controls many times a second, and a large window's artwork is costly.
+    const skin::WindowRecord& record = Record();
+    const BufferKey key{this->size().expandedTo(QSize(1, 1)), backgroundSerial_, record.IsResizing,
+                        record.ResizingPtX, record.ResizingPtY, EditorBackColor()};
+    if (bufferKey_ && *bufferKey_ == key && backBuffer_.size() == key.size)
+        return;
+    bufferKey_ = key;
+    if (backBuffer_.size() != key.size)
+        backBuffer_ = QImage(key.size, QImage::Format_RGB32);
+    backBuffer_.fill(platform::ColorFromColour(key.back));
     QPainter painter(&backBuffer_);
     DrawBackground(painter);
     DrawResizingGuides(painter);
@@ -460,17 +468,20 @@ void CDesignCanvas::PaintBackBuffer()
 
 QImage CDesignCanvas::RenderCanvas()
 {
+    bufferKey_.reset();
     PaintBackBuffer();
     return backBuffer_;
 }
 
-void CDesignCanvas::paintEvent(QPaintEvent*)
+void CDesignCanvas::paintEvent(QPaintEvent* event)
 {
     // A window without a usable background still gets its back buffer (the editor colour and
     // the note), so that its control items draw as on any canvas.
     PaintBackBuffer();
+    // Only the parts asked for: a group drag uncovers many small pieces of a large canvas.
     QPainter painter(this);
-    painter.drawImage(0, 0, backBuffer_);
+    for (const QRect& part : event->region())
+        painter.drawImage(part, backBuffer_, part);
 }
 
 void CDesignCanvas::resizeEvent(QResizeEvent* event)

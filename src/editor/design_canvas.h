@@ -201,6 +201,16 @@ private:
     CWndWatchView* watchView_;
     editor::ItemUid window_;
     QImage backBuffer_;
+    // What the back buffer was last drawn from.
+    struct BufferKey {
+        QSize size;
+        quint64 background;
+        int resizing, x, y;
+        skin::Colour back;
+        bool operator==(const BufferKey&) const = default;
+    };
+    std::optional<BufferKey> bufferKey_;
+    quint64 backgroundSerial_ = 0;
     draw::ImagePtr background_;
     std::vector<CControlItem*> items_;
     std::unordered_map<editor::ItemUid, CControlItem*> byUid_;
