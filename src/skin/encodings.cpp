@@ -1,8 +1,10 @@
 #include "skin/encodings.h"
 
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 
 namespace skin {
 
@@ -66,15 +68,32 @@ int ParseDecimal(std::u16string_view s, const DecimalRule& rule) { return Decima
 
 int ParseInt(std::u16string_view s) { return Decimal(s, kFileNumber); }
 
+char16_t* PutInt(char16_t* to, int value)
+{
+    // Most numbers in a skin are single digits (flags, modes).
+    if (value >= 0 && value < 10) {
+        *to = char16_t(u'0' + value);
+        return to + 1;
+    }
+    // The magnitude as unsigned, so that INT_MIN has one too.
+    std::uint32_t u = value < 0 ? 0u - std::uint32_t(value) : std::uint32_t(value);
+    if (value < 0)
+        *to++ = u'-';
+    char16_t digits[10];
+    char16_t* d = digits + 10;
+    do {
+        *--d = char16_t(u'0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    const std::size_t n = std::size_t(digits + 10 - d);
+    std::copy_n(d, n, to);
+    return to + n;
+}
+
 void AppendInt(std::u16string& out, int value)
 {
-    char buf[16];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value);
-    const std::size_t at = out.size();
-    out.resize(at + std::size_t(r.ptr - buf));
-    char16_t* to = out.data() + at;
-    for (const char* p = buf; p != r.ptr; ++p)
-        *to++ = char16_t(*p);
+    char16_t buf[kMaxIntUnits];
+    out.append(buf, std::size_t(PutInt(buf, value) - buf));
 }
 
 std::u16string FormatInt(int value)
@@ -97,15 +116,21 @@ SkinRect ParseRect(std::u16string_view s)
     return SkinRect{parts[0], parts[1], parts[2], parts[3]};
 }
 
+char16_t* PutRect(char16_t* to, const SkinRect& r)
+{
+    to = PutInt(to, r.left);
+    *to++ = u',';
+    to = PutInt(to, r.top);
+    *to++ = u',';
+    to = PutInt(to, r.right);
+    *to++ = u',';
+    return PutInt(to, r.bottom);
+}
+
 void AppendRect(std::u16string& out, const SkinRect& r)
 {
-    AppendInt(out, r.left);
-    out.push_back(u',');
-    AppendInt(out, r.top);
-    out.push_back(u',');
-    AppendInt(out, r.right);
-    out.push_back(u',');
-    AppendInt(out, r.bottom);
+    char16_t buf[kMaxRectUnits];
+    out.append(buf, std::size_t(PutRect(buf, r) - buf));
 }
 
 std::u16string FormatRect(const SkinRect& r)
@@ -136,6 +161,17 @@ namespace {
 
 constexpr char16_t kHex[] = u"0123456789ABCDEF";
 
+// Each byte's two hex digits, as the two units they are in memory.
+struct HexPair {
+    char16_t units[2];
+};
+constexpr std::array<HexPair, 256> kHexPairs = [] {
+    std::array<HexPair, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        t[std::size_t(b)] = HexPair{{kHex[b >> 4], kHex[b & 0xF]}};
+    return t;
+}();
+
 int HexValue(char16_t c)
 {
     if (c >= u'0' && c <= u'9')
@@ -149,19 +185,23 @@ int HexValue(char16_t c)
 
 }  // namespace
 
+char16_t* PutFont(char16_t* to, const LogFont& font)
+{
+    unsigned sum = 0;
+    for (const std::uint8_t b : font.bytes) {
+        sum += b;
+        std::memcpy(to, kHexPairs[b].units, sizeof(HexPair));
+        to += 2;
+    }
+    std::memcpy(to, kHexPairs[sum & 0xFF].units, sizeof(HexPair));
+    return to + 2;
+}
+
 void AppendFont(std::u16string& out, const LogFont& font)
 {
     const std::size_t at = out.size();
     out.resize(at + kFontTextLength);
-    char16_t* p = out.data() + at;
-    unsigned sum = 0;
-    for (std::uint8_t b : font.bytes) {
-        sum += b;
-        *p++ = kHex[b >> 4];
-        *p++ = kHex[b & 0xF];
-    }
-    *p++ = kHex[(sum >> 4) & 0xF];
-    *p = kHex[sum & 0xF];
+    PutFont(out.data() + at, font);
 }
 
 std::u16string EncodeFont(const LogFont& font)
@@ -191,17 +231,38 @@ std::optional<LogFont> DecodeFont(std::u16string_view text)
     return std::nullopt;  // not reached
 }
 
-std::u16string_view FileNameOf(std::u16string_view image)
+namespace {
+
+// True when one of the four units in `w` is '\\', '/' or ':' (a lane borrows from the next
+// only when it is zero, so the test is exact).
+constexpr bool HasPathSeparator(std::uint64_t w)
 {
-    const std::size_t cut = image.find_last_of(u"\\/:");
-    return cut == std::u16string_view::npos ? image : image.substr(cut + 1);
+    constexpr std::uint64_t ones = 0x0001000100010001u, highs = 0x8000800080008000u;
+    const auto zeroLane = [&](std::uint64_t x) { return (x - ones) & ~x & highs; };
+    return (zeroLane(w ^ 0x005C005C005C005Cu) | zeroLane(w ^ 0x002F002F002F002Fu) |
+            zeroLane(w ^ 0x003A003A003A003Au)) != 0;
 }
 
-std::u16string_view FolderOf(std::u16string_view path)
+// Where the folder part ends: just after the last '\\', '/' or ':' (0 when there is none).
+std::size_t FolderLength(std::u16string_view path)
 {
-    const std::size_t cut = path.find_last_of(u"\\/:");
-    return cut == std::u16string_view::npos ? std::u16string_view() : path.substr(0, cut + 1);
+    std::size_t n = path.size();
+    // Four units at a time from the end, up to the group that holds one.
+    for (std::uint64_t w; n >= 4; n -= 4) {
+        std::memcpy(&w, path.data() + n - 4, sizeof w);
+        if (HasPathSeparator(w))
+            break;
+    }
+    while (n > 0 && !IsSeparator(path[n - 1]) && path[n - 1] != u':')
+        --n;
+    return n;
 }
+
+}  // namespace
+
+std::u16string_view FileNameOf(std::u16string_view image) { return image.substr(FolderLength(image)); }
+
+std::u16string_view FolderOf(std::u16string_view path) { return path.substr(0, FolderLength(path)); }
 
 std::string ToUtf8(std::u16string_view s)
 {

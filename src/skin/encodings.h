@@ -46,6 +46,9 @@ int ParseInt(std::u16string_view s);
 inline Colour ParseColour(std::u16string_view s) { return Colour(std::uint32_t(ParseInt(s))); }
 // Appends the decimal form (Int, and Colour through its signed 32-bit value).
 void AppendInt(std::u16string& out, int value);
+// The same stored at `to` (room for kMaxIntUnits), returning the end: the writer's form.
+constexpr std::size_t kMaxIntUnits = 11;
+char16_t* PutInt(char16_t* to, int value);
 std::u16string FormatInt(int value);
 // Flags are written "1" for any non-zero value.
 inline char16_t FlagChar(int value) { return value != 0 ? u'1' : u'0'; }
@@ -53,6 +56,8 @@ inline char16_t FlagChar(int value) { return value != 0 ? u'1' : u'0'; }
 // Rect: "left,top,right,bottom"; missing parts are 0, parts after the fourth are ignored.
 SkinRect ParseRect(std::u16string_view s);
 void AppendRect(std::u16string& out, const SkinRect& r);
+constexpr std::size_t kMaxRectUnits = 4 * kMaxIntUnits + 3;
+char16_t* PutRect(char16_t* to, const SkinRect& r);
 std::u16string FormatRect(const SkinRect& r);
 
 // Tag: written between double quotes so that leading and trailing spaces survive trimming;
@@ -64,6 +69,7 @@ Text QuoteTag(std::u16string_view tag);
 // modulo 256 as one more pair: 186 characters.
 constexpr std::size_t kFontTextLength = 2 * (LogFont::kSize + 1);
 void AppendFont(std::u16string& out, const LogFont& font);
+char16_t* PutFont(char16_t* to, const LogFont& font);
 std::u16string EncodeFont(const LogFont& font);
 // Accepts hex digits of either case; nothing when the length, a digit or the checksum is wrong.
 std::optional<LogFont> DecodeFont(std::u16string_view text);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 
 using namespace skin;
 
@@ -80,6 +81,43 @@ TEST(Rect, PartsAndDefaults)
     EXPECT_EQ((SkinRect{-5, 7, 5, 2}).height(), -5);
 }
 
+TEST(Numbers, DecimalFormOfTrickyValues)
+{
+    struct Case {
+        int value;
+        std::u16string_view text;
+    } cases[] = {
+        {0, u"0"},
+        {9, u"9"},
+        {10, u"10"},
+        {-1, u"-1"},
+        {-9, u"-9"},
+        {-10, u"-10"},
+        {99, u"99"},
+        {100, u"100"},
+        {1000000000, u"1000000000"},
+        {-999999999, u"-999999999"},
+        {INT_MAX, u"2147483647"},
+        {INT_MIN, u"-2147483648"},
+        {INT_MIN + 1, u"-2147483647"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatInt(c.value), c.text) << c.value;
+        std::u16string appended = u"x=";
+        AppendInt(appended, c.value);
+        EXPECT_EQ(appended, u"x=" + std::u16string(c.text)) << c.value;
+        char16_t buf[kMaxIntUnits + 1];
+        buf[kMaxIntUnits] = u'#';
+        const char16_t* end = PutInt(buf, c.value);
+        EXPECT_EQ(std::u16string_view(buf, std::size_t(end - buf)), c.text) << c.value;
+        EXPECT_EQ(buf[kMaxIntUnits], u'#') << "PutInt stays within kMaxIntUnits";
+    }
+    EXPECT_EQ(FormatRect(SkinRect{INT_MIN, -1, INT_MAX, 0}), u"-2147483648,-1,2147483647,0");
+    char16_t rect[kMaxRectUnits];
+    const SkinRect widest{INT_MIN, INT_MIN, INT_MIN, INT_MIN};
+    EXPECT_EQ(std::size_t(PutRect(rect, widest) - rect), kMaxRectUnits);
+}
+
 TEST(Tag, QuotesKeepSpaces)
 {
     struct Case {
@@ -129,6 +167,31 @@ TEST(Font, BytesInOrderUpperCaseHexAndChecksum)
     EXPECT_EQ(back->faceName(), u"Arial");
 }
 
+TEST(Font, EveryByteValueAsTwoUpperCaseHexDigits)
+{
+    // Every byte value at every place of the font, and checksums that wrap past 255.
+    for (int shift = 0; shift < 256; shift += 5) {
+        LogFont f;
+        for (std::size_t i = 0; i < LogFont::kSize; ++i)
+            f.bytes[i] = std::uint8_t((i * 37 + std::size_t(shift) * 3) % 256);
+        std::string expected;
+        unsigned sum = 0;
+        char pair[3];
+        for (const std::uint8_t b : f.bytes) {
+            std::snprintf(pair, sizeof pair, "%02X", b);
+            expected += pair;
+            sum += b;
+        }
+        std::snprintf(pair, sizeof pair, "%02X", sum % 256);
+        expected += pair;
+        EXPECT_EQ(ToUtf8(EncodeFont(f)), expected) << shift;
+        std::u16string appended = u"F=";
+        AppendFont(appended, f);
+        EXPECT_EQ(appended, u"F=" + EncodeFont(f));
+        EXPECT_EQ(DecodeFont(EncodeFont(f)), f);
+    }
+}
+
 TEST(Font, RejectsWhatDoesNotDecode)
 {
     LogFont f;
@@ -165,6 +228,30 @@ TEST(Paths, FileNameAndFolderAcceptBothSeparators)
         EXPECT_EQ(FolderOf(c.path), c.folder) << ToUtf8(c.path);
         EXPECT_EQ(FileNameOf(c.path), c.name) << ToUtf8(c.path);
     }
+}
+
+TEST(Paths, TheLastSeparatorIsFoundWhereverItStands)
+{
+    // Paths are searched several units at a time: a separator at any place of a group, and
+    // units that only resemble one (same low byte, non-BMP), must not be missed or mistaken.
+    const std::u16string fillers[] = {u"a", u"\u015C", u"\U0001F600", u"\u3A2F"};
+    for (const std::u16string& filler : fillers)
+        for (const char16_t sep : {u'\\', u'/', u':'})
+            for (std::size_t before = 0; before <= 9; ++before)
+                for (std::size_t after = 0; after <= 9; ++after) {
+                    std::u16string path;
+                    for (std::size_t i = 0; i < before; ++i)
+                        path += filler;
+                    const std::size_t folder = path.size() + 1;
+                    path.push_back(sep);
+                    for (std::size_t i = 0; i < after; ++i)
+                        path += filler;
+                    EXPECT_EQ(FolderOf(path).size(), folder) << ToUtf8(path);
+                    EXPECT_EQ(FileNameOf(path), std::u16string_view(path).substr(folder)) << ToUtf8(path);
+                    const std::u16string plain = path.substr(folder);
+                    EXPECT_EQ(FolderOf(plain), u"") << ToUtf8(plain);
+                    EXPECT_EQ(FileNameOf(plain), plain) << ToUtf8(plain);
+                }
 }
 
 TEST(Utf8, RoundTripAndRepair)
