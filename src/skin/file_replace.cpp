@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <random>
+#include <system_error>
+#include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -36,6 +38,18 @@ void CloseFd(int& fd)
     if (fd >= 0)
         ::close(fd);
     fd = -1;
+}
+
+// Closes `fd` on a thread of its own (or here, when no thread can be had).
+void CloseInBackground(int fd)
+{
+    if (fd < 0)
+        return;
+    try {
+        std::thread([fd] { ::close(fd); }).detach();
+    } catch (const std::system_error&) {
+        ::close(fd);
+    }
 }
 
 }  // namespace
@@ -95,7 +109,7 @@ FileReplacement::~FileReplacement() { Discard(); }
 bool FileReplacement::Open()
 {
     Discard();
-    failed_ = false;
+    failed_ = flushed_ = false;
     written_ = flushedUpTo_ = 0;
     const std::string name = target_.filename().string();
     if (name.empty() || name == "." || name == "..")
@@ -154,6 +168,7 @@ bool FileReplacement::Write(std::string_view bytes)
 {
     if (fd_ < 0 || failed_)
         return false;
+    flushed_ = false;
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
         if (n < 0) {
@@ -165,13 +180,19 @@ bool FileReplacement::Write(std::string_view bytes)
         bytes.remove_prefix(std::size_t(n));
         written_ += std::size_t(n);
     }
+    if (written_ - flushedUpTo_ >= kWritebackStep)
+        StartWriteback();
+    return true;
+}
+
+void FileReplacement::StartWriteback()
+{
 #ifdef SYNC_FILE_RANGE_WRITE
-    if (written_ - flushedUpTo_ >= kWritebackStep) {
+    if (fd_ >= 0 && written_ > flushedUpTo_) {
         ::sync_file_range(fd_, off64_t(flushedUpTo_), off64_t(written_ - flushedUpTo_), SYNC_FILE_RANGE_WRITE);
         flushedUpTo_ = written_;
     }
 #endif
-    return true;
 }
 
 // Gives the finished file `name` in the folder: linking the unnamed file, or renaming the
@@ -194,14 +215,25 @@ bool FileReplacement::NameAs(const std::string& name)
 #endif
 }
 
-bool FileReplacement::Commit()
+bool FileReplacement::Flush()
 {
     if (fd_ < 0 || failed_) {
         Discard();
         return false;
     }
-    bool ok = !targetExists_ || ::fchmod(fd_, targetMode_) == 0;
-    ok = ok && ::fsync(fd_) == 0;
+    if (flushed_)
+        return true;
+    flushed_ = (!targetExists_ || ::fchmod(fd_, targetMode_) == 0) && ::fsync(fd_) == 0;
+    if (!flushed_)
+        Discard();
+    return flushed_;
+}
+
+bool FileReplacement::Commit()
+{
+    if (!Flush())
+        return false;
+    bool ok = true;
     const std::string name = target_.filename().string();
     if (ok && unnamed_) {
         // A new target takes the file's name directly; an existing one cannot be linked over,
@@ -217,12 +249,21 @@ bool FileReplacement::Commit()
         if (!ok)
             tempName_.clear();
     }
+    // The file the rename replaces is held open across it, so that freeing its blocks (which
+    // takes as long as writing a good part of them) happens after the save, not inside it.
+    int replaced = -1;
+#ifdef O_PATH
+    if (ok)
+        replaced = ::openat(dirFd_, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+#endif
     if (ok)
         ok = ::renameat(dirFd_, tempName_.c_str(), dirFd_, name.c_str()) == 0;
     if (!ok) {
+        CloseFd(replaced);
         Discard();
         return false;
     }
+    CloseInBackground(replaced);
     tempName_.clear();
     CloseFd(fd_);
     CloseFd(dirFd_);
@@ -237,6 +278,7 @@ void FileReplacement::Discard()
     tempName_.clear();
     CloseFd(dirFd_);
     unnamed_ = false;
+    flushed_ = false;
 }
 
 bool WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes)

@@ -6,9 +6,9 @@
 // ".NAME.<16 hex digits>.tmp" is used instead, and the next save of the same target removes
 // any such temporary a killed save left behind.
 //
-// Saving several files together (the skin file and its Resource.h): open all, write all,
-// commit each, then sync the folder once, so the time in which one is new and the other old
-// is only that of the renames.
+// Saving several files together (the skin file and its Resource.h): open all, write all, flush
+// all, commit each, then sync the folder once, so the time in which one is new and the other
+// old is only that of the renames.
 
 #include <filesystem>
 #include <string>
@@ -28,10 +28,16 @@ public:
     bool Open();
     // Appends bytes (false, and the file is spoiled, when the disk refuses them).
     bool Write(std::string_view bytes);
-    // Puts the data on the disk, gives the file the target's permissions (a new target gets
-    // the usual ones) and renames it over the target. A target that is a symbolic link is
-    // replaced by the file itself; the file the link pointed at is left as it was. False when
-    // anything failed: the target is then untouched and nothing is left behind.
+    // Starts handing what is written so far to the disk, without waiting for it (Flush then
+    // has less to wait for; files saved together all start before any is flushed).
+    void StartWriteback();
+    // Puts the data on the disk and gives the file the target's permissions (a new target gets
+    // the usual ones). False (and the file is dropped) when either failed.
+    bool Flush();
+    // Flushes the file unless that is done, then renames it over the target. A target that is
+    // a symbolic link is replaced by the file itself; the file the link pointed at is left as
+    // it was. False when anything failed: the target is then untouched and nothing is left
+    // behind.
     bool Commit();
     // Drops the new file; the target stays as it was.
     void Discard();
@@ -49,6 +55,7 @@ private:
     int fd_ = -1;
     bool unnamed_ = false;
     bool failed_ = false;
+    bool flushed_ = false;
     bool targetExists_ = false;
     unsigned targetMode_ = 0;
     std::string tempName_;  // the named temporary, when one is used
