@@ -4,7 +4,9 @@
 #include "skin/file_io.h"
 #include "skin/paths.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -61,44 +63,44 @@ void ForEachHeaderLine(std::string_view text, F&& f)
     }
 }
 
-// A name as it may stand in the header: a line break inside it would end the #define line and
-// start another one of the skin file's choosing. Names are plain ASCII identifiers as a rule,
-// so those are copied straight; anything else goes as UTF-8.
-void AppendHeaderName(std::string& out, std::u16string_view name)
-{
-    name = name.substr(0, name.find_first_of(u"\r\n", 0, 2));
-    bool ascii = true;
-    for (const char16_t c : name)
-        ascii = ascii && c < 0x80;
-    if (!ascii) {
-        out += ToUtf8(name);
-        return;
-    }
-    const std::size_t at = out.size();
-    out.resize(at + name.size());
-    char* p = out.data() + at;
-    for (const char16_t c : name)
-        *p++ = char(c);
-}
-
+// A #define line for `name`, without its line end. A line break inside a name would end the
+// line and start another one of the skin file's choosing, so the name stops before it. Names
+// are plain ASCII identifiers as a rule: those are copied straight, anything else goes as
+// UTF-8.
 void AppendDefineLine(std::string& out, std::u16string_view name, int number)
 {
+    constexpr std::string_view kDefine = "#define ";
+    std::size_t cut = 0;
+    bool ascii = true;
+    for (; cut < name.size() && name[cut] != u'\r' && name[cut] != u'\n'; ++cut)
+        ascii = ascii && name[cut] < 0x80;
+    name = name.substr(0, cut);
     const std::size_t start = out.size();
-    out += "#define ";
-    AppendHeaderName(out, name);
+    out += kDefine;
+    // The usual name, plain ASCII of modest length, is widened on the stack and appended once.
+    constexpr std::size_t kShortName = 128;
+    if (ascii && name.size() <= kShortName) {
+        char bytes[kShortName];
+        std::copy(name.begin(), name.end(), bytes);
+        out.append(bytes, name.size());
+    } else {
+        out += ToUtf8(name);
+    }
     const std::size_t length = out.size() - start;
-    if (length < kResourceNumberColumn - 1)
-        out.append(kResourceNumberColumn - 1 - length, ' ');
-    else
-        out.push_back(' ');
-    char buf[16];
-    out.append(buf, std::to_chars(buf, buf + sizeof buf, number).ptr);
+    const std::size_t pad = length < kResourceNumberColumn - 1 ? kResourceNumberColumn - 1 - length : 1;
+    char tail[kResourceNumberColumn + 16];
+    std::fill_n(tail, pad, ' ');
+    const char* end = std::to_chars(tail + pad, tail + sizeof tail, number).ptr;
+    out.append(tail, std::size_t(end - tail));
 }
 
-// The names met so far, for one line per distinct name: an open-addressing table of views
-// into the snapshot's records, sized once, so a skin of many thousand names costs no
-// allocation per name.
-class NameSet {
+}  // namespace
+
+// The names met so far, for one line per distinct name: views into the snapshot's records in
+// the order met, and an open-addressing table of small slots (part of the hash and the name's
+// place) sized once, so a skin of many thousand names costs no allocation per name and a probe
+// stays in the cache.
+class ResourceHeaderBuilder::NameSet {
 public:
     explicit NameSet(std::size_t names)
     {
@@ -106,31 +108,56 @@ public:
         while (size < names * 2)
             size *= 2;
         slots_.resize(size);
+        names_.reserve(names);
     }
+    static std::size_t HashOf(std::u16string_view name) { return std::hash<std::u16string_view>{}(name); }
+    // Starts fetching the slot where a name of `hash` is looked for.
+    void Prefetch(std::size_t hash) const { __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]); }
     // True when `name` was not in the set (it is now).
-    bool Insert(std::u16string_view name)
+    bool Insert(std::u16string_view name, std::size_t hash)
     {
-        const std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = std::hash<std::u16string_view>{}(name) & mask;; i = (i + 1) & mask) {
-            Slot& s = slots_[i];
-            if (!s.used) {
-                s = Slot{name, true};
-                return true;
-            }
-            if (s.name == name)
-                return false;
-        }
+        if (names_.size() * 2 >= slots_.size())
+            Grow();  // more names than announced
+        Slot* s = Find(name, hash);
+        if (s->place != 0)
+            return false;
+        names_.push_back(name);
+        *s = Slot{std::uint32_t(hash), std::uint32_t(names_.size())};
+        return true;
     }
 
 private:
     struct Slot {
-        std::u16string_view name;
-        bool used = false;
+        std::uint32_t hash = 0;   // the low half of the name's hash
+        std::uint32_t place = 0;  // 1 + the name's place in names_; 0: free
     };
+    // The slot holding `name`, or the free one where it belongs.
+    Slot* Find(std::u16string_view name, std::size_t hash)
+    {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& s = slots_[i];
+            if (s.place == 0 || (s.hash == std::uint32_t(hash) && names_[s.place - 1] == name))
+                return &s;
+        }
+    }
+    void Grow()
+    {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (const Slot& s : old) {
+            if (s.place == 0)
+                continue;
+            std::size_t i = HashOf(names_[s.place - 1]) & mask;
+            while (slots_[i].place != 0)
+                i = (i + 1) & mask;
+            slots_[i] = s;
+        }
+    }
     std::vector<Slot> slots_;
+    std::vector<std::u16string_view> names_;
 };
-
-}  // namespace
 
 std::string ResourceDefineLine(std::u16string_view name, int number)
 {
@@ -139,27 +166,67 @@ std::string ResourceDefineLine(std::u16string_view name, int number)
     return line;
 }
 
-std::string ResourceHeaderText(const SkinSnapshot& windows)
+std::size_t NameCountOf(const SkinSnapshot& windows)
 {
-    std::string out = "//WARNING: DO NOT EDIT OR DELETE THIS HEADER FILE!\r\n\r\n#pragma once\r\n\r\n";
     std::size_t names = 0;
     for (const WindowSnapshot& w : windows)
         names += 1 + w.controls.size();
-    NameSet seen(names);
-    out.reserve(out.size() + names * 48);
-    int number = kFirstResourceNumber;
-    auto add = [&](const Text& name) {
-        if (!seen.Insert(name))
-            return;  // one line per distinct name, with the number of its first use
-        AppendDefineLine(out, name, number++);
-        out += "\r\n";
-    };
+    return names;
+}
+
+ResourceHeaderBuilder::ResourceHeaderBuilder(std::size_t names)
+    : seen_(std::make_unique<NameSet>(names)),
+      text_("//WARNING: DO NOT EDIT OR DELETE THIS HEADER FILE!\r\n\r\n#pragma once\r\n\r\n")
+{
+    text_.reserve(text_.size() + names * 48);
+}
+
+ResourceHeaderBuilder::~ResourceHeaderBuilder() = default;
+
+// Names are defined in the order added, each a few steps after it came, by when its slot is
+// in the cache.
+void ResourceHeaderBuilder::Add(std::u16string_view name)
+{
+    if (added_ - defined_ == kAhead)
+        Define(defined_++ % kAhead);
+    const std::size_t hash = NameSet::HashOf(name);
+    seen_->Prefetch(hash);
+    pending_[added_ % kAhead] = name;
+    pendingHash_[added_ % kAhead] = hash;
+    ++added_;
+}
+
+void ResourceHeaderBuilder::Define(std::size_t pending)
+{
+    const std::u16string_view name = pending_[pending];
+    if (!seen_->Insert(name, pendingHash_[pending]))
+        return;  // one line per distinct name, with the number of its first use
+    AppendDefineLine(text_, name, number_++);
+    text_ += "\r\n";
+}
+
+const std::string& ResourceHeaderBuilder::text()
+{
+    while (defined_ < added_)
+        Define(defined_++ % kAhead);
+    return text_;
+}
+
+std::string ResourceHeaderBuilder::take()
+{
+    text();
+    return std::move(text_);
+}
+
+std::string ResourceHeaderText(const SkinSnapshot& windows)
+{
+    ResourceHeaderBuilder header(NameCountOf(windows));
     for (const WindowSnapshot& w : windows) {
-        add(w.window->IDs);
+        header.Add(w.window->IDs);
         for (const ControlSnapshot& c : w.controls)
-            add(c.record->IDs);
+            header.Add(c.record->IDs);
     }
-    return out;
+    return header.take();
 }
 
 int ResourceIdIn(const std::filesystem::path& header, std::u16string_view name)

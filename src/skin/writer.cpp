@@ -11,7 +11,15 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
+#include <condition_variable>
 #include <cstdio>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
 #include <unordered_set>
 
 #include <unistd.h>
@@ -22,28 +30,122 @@ namespace {
 // Every line must reach the reader whole: key, '=', value and CR LF within kMaxLineUnits.
 constexpr std::size_t kMaxLineText = kMaxLineUnits - 2;
 
-// The skin file goes to the disk in pieces of about this many units while it is made.
-constexpr std::size_t kSinkPiece = 1u << 19;
+// The most units any one line takes: a line the reader takes whole, or a short key with a font.
+constexpr std::size_t kMaxKeyUnits = 64;
+constexpr std::size_t kLineRoom = std::max(kMaxLineUnits, kMaxKeyUnits + 1 + kFontTextLength + 2);
 
-constexpr std::u16string_view kLineEnd = u"\r\n";
+// The text is made in pieces of whole lines of about this many units; a piece's buffer holds
+// one more line beyond it.
+constexpr std::size_t kPieceUnits = 1u << 18;
+constexpr std::size_t kBufferUnits = kPieceUnits + kLineRoom;
 
 // The name an image is written under; blanks around it would be trimmed away on reading.
 std::u16string_view ImageFileName(std::u16string_view image) { return Trim(FileNameOf(image)); }
 
+// True when one of the four units in `w` is a line feed or a NUL (no lane borrows from the
+// next unless one is zero, so the test is exact).
+constexpr bool HasLineFeedOrNul(std::uint64_t w)
+{
+    constexpr std::uint64_t ones = 0x0001000100010001u, highs = 0x8000800080008000u, lf = 0x000A000A000A000Au;
+    const auto zeroLane = [&](std::uint64_t x) { return (x - ones) & ~x & highs; };
+    return (zeroLane(w) | zeroLane(w ^ lf)) != 0;
+}
+
+// How much of `v` goes into a line that has `room` units left: all of it, or what comes
+// before a line break or NUL (which would split or end the line on reading), and never half
+// of a surrogate pair.
+std::size_t FittedLength(std::u16string_view v, std::size_t room)
+{
+    std::size_t n = v.size() < room ? v.size() : room;
+    // Four units at a time up to the first group that holds one of them.
+    std::size_t i = 0;
+    for (std::uint64_t w; i + 4 <= n; i += 4) {
+        std::memcpy(&w, v.data() + i, sizeof w);
+        if (HasLineFeedOrNul(w))
+            break;
+    }
+    for (; i < n; ++i)
+        if (v[i] == u'\n' || v[i] == u'\0') {
+            n = i;
+            break;
+        }
+    if (n < v.size() && n > 0 && v[n - 1] >= 0xD800 && v[n - 1] <= 0xDBFF)
+        --n;
+    return n;
+}
+
+// A key and its '=' as the file holds them, in a slot of fixed size so that it is copied in
+// one go (a key too long for the slot is widened as it is written).
+constexpr std::size_t kKeySlotUnits = 32;
+struct KeySlot {
+    char16_t units[kKeySlotUnits] = {};
+    std::size_t size = 0;  // 0: too long for the slot
+};
+
+template <class Spec>
+std::vector<KeySlot> KeySlotsOf(std::span<const Spec> fields)
+{
+    std::vector<KeySlot> slots(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string_view key = fields[i].key;
+        // Each line has room for kLineRoom units, which a longer key could overrun.
+        if (key.size() > kMaxKeyUnits)
+            throw std::logic_error("a skin file key longer than the writer allows");
+        if (key.size() + 1 > kKeySlotUnits)
+            continue;
+        std::copy(key.begin(), key.end(), slots[i].units);
+        slots[i].units[key.size()] = u'=';
+        slots[i].size = key.size() + 1;
+    }
+    return slots;
+}
+
+// The key slots of each kind's table, in table order, and of the window's.
+std::span<const KeySlot> KeySlotsOf(ControlKind kind)
+{
+    static const auto all = [] {
+        std::array<std::vector<KeySlot>, kControlKindCount> slots;
+        for (const ControlKind k : AllControlKinds())
+            slots[IndexOf(k)] = KeySlotsOf(FieldsOf(k));
+        return slots;
+    }();
+    return all[IndexOf(kind)];
+}
+std::span<const KeySlot> WindowKeySlots()
+{
+    static const std::vector<KeySlot> slots = KeySlotsOf(WindowFieldTable());
+    return slots;
+}
+
+// Where the pieces of text go as they are made.
+class PieceSink {
+public:
+    virtual ~PieceSink() = default;
+    // Takes the `units` units at the start of `buffer` (whole lines) and leaves in `buffer`
+    // one of kBufferUnits units to make the next piece in; false stops the text.
+    virtual bool Take(char16_t*& buffer, std::size_t units) = 0;
+    // The same for the last piece, which needs no buffer after it.
+    virtual bool TakeLast(char16_t* buffer, std::size_t units) { return Take(buffer, units); }
+};
+
+// Makes the text into a buffer through a raw cursor: each line first makes sure of room for
+// the longest it can be, then its units are plain stores.
 class SkinTextWriter {
 public:
-    SkinTextWriter(std::u16string& out, const ImageCopier& copyImage, SkinTextStats* stats)
-        : out_(out), copyImage_(copyImage), stats_(stats)
+    SkinTextWriter(PieceSink& sink, char16_t* buffer, const ImageCopier& copyImage, SkinTextStats* stats,
+                   ResourceHeaderBuilder* header)
+        : sink_(sink), buffer_(buffer), p_(buffer), copyImage_(copyImage), stats_(stats), header_(header)
     {
     }
 
     void Header()
     {
-        out_.push_back(u'\uFEFF');
+        StartLine();
+        *p_++ = u'\uFEFF';
         Raw(u"// WARNING: DO NOT EDIT OR DELETE THIS SKIN FILE!");
         Raw(u"// FORMAT:UNICODE");
-        Raw(std::u16string(u"// ") + std::u16string(kMakerWebAddress));
-        Raw(std::u16string(u"// ") + std::u16string(kMakerContactAddress));
+        Raw(u"// ", kMakerWebAddress);
+        Raw(u"// ", kMakerContactAddress);
         Raw(u"// Tavrisk");
         Raw(u"");
         Raw(u"[Version]");
@@ -56,24 +158,53 @@ public:
     void Window(const WindowSnapshot& snap)
     {
         const WindowRecord& w = *snap.window;
+        if (header_)
+            header_->Add(w.IDs);
         // The controls find their window by the name its IDs line reads back as (trimmed, up
         // to a second '='), so their section names are made from that, not from the name as
         // held: " W " would otherwise lose every control of W on the next read.
         const std::u16string name = NameAsRead(w.IDs);
         Section(name, -1);
-        Key("Type", u"window");
-        Fields(WindowFieldTable(), w, {});
+        Begin("Type");
+        Ascii("window");
+        End();
+        Fields(WindowFieldTable(), WindowKeySlots(), w, {});
         Raw(u"");
-        for (std::size_t i = 0; i < snap.controls.size(); ++i)
+        for (std::size_t i = 0; i < snap.controls.size(); ++i) {
+            if (i + 1 < snap.controls.size())
+                Prefetch(snap.controls[i + 1].record);
+            if (header_)
+                header_->Add(snap.controls[i].record->IDs);
             Control(name, int(i), snap.controls[i]);
+        }
     }
 
-private:
-    // What the reader makes of the window's IDs line, written as Window() writes it.
-    std::u16string NameAsRead(const Text& ids) const
+    // Records are read field by field, far apart in memory: the next one is fetched while
+    // this one is written.
+    static void Prefetch(const ControlRecord* r)
     {
-        std::u16string line;
-        SkinTextWriter(line, copyImage_, nullptr).Key("IDs", ids);
+        const char* bytes = reinterpret_cast<const char*>(r);
+        for (std::size_t at = 0; at < kPrefetchBytes; at += 64)
+            __builtin_prefetch(bytes + at);
+    }
+    static constexpr std::size_t kPrefetchBytes = 1024;
+
+    // Hands over the last piece; false when the sink stopped the text at any point.
+    bool Finish()
+    {
+        if (!stopped_ && p_ != buffer_)
+            stopped_ = !sink_.TakeLast(buffer_, std::size_t(p_ - buffer_));
+        return !stopped_;
+    }
+    bool stopped() const { return stopped_; }
+
+private:
+    // What the reader makes of the window's IDs line "IDs=<ids>", as Window() writes it.
+    static std::u16string NameAsRead(const Text& ids)
+    {
+        constexpr std::u16string_view key = u"IDs=";
+        std::u16string line(key);
+        line.append(ids, 0, FittedLength(ids, kMaxLineText - key.size()));
         return std::u16string(KeyLineValue(line));
     }
 
@@ -81,33 +212,34 @@ private:
     {
         const ControlRecord& r = *c.record;
         Section(windowName, position);
-        const std::string_view keyword = KeywordOf(r.kind());
         Begin("Type");
-        Ascii(keyword);
+        Ascii(KeywordOf(r.kind()));
         End();
-        Fields(FieldsOf(r.kind()), r, c.rect);
+        Fields(FieldsOf(r.kind()), KeySlotsOf(r.kind()), r, c.rect);
         Raw(u"");
     }
 
     // The key lines of `fields` that their conditions let through; Rect is written as `rect`,
     // the live rectangle.
     template <class Spec>
-    void Fields(std::span<const Spec> fields, const typename Spec::Record& r, const SkinRect& rect)
+    void Fields(std::span<const Spec> fields, std::span<const KeySlot> keys, const typename Spec::Record& r,
+                const SkinRect& rect)
     {
-        for (const Spec& f : fields) {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const Spec& f = fields[i];
             if (f.writeIf && !f.writeIf(r))
                 continue;
-            Begin(f.key);
+            Begin(keys[i], f.key);
             VisitField(f, r, Overloaded{
                 [&](const int& v) { Number(f.type, f.form, v); },
                 [&](const Colour& v) {
-                    if (f.form == FieldForm::Red) AppendInt(out_, RedOf(v));
-                    else if (f.form == FieldForm::Green) AppendInt(out_, GreenOf(v));
-                    else if (f.form == FieldForm::Blue) AppendInt(out_, BlueOf(v));
-                    else AppendInt(out_, int(std::int32_t(v)));
+                    if (f.form == FieldForm::Red) p_ = PutInt(p_, RedOf(v));
+                    else if (f.form == FieldForm::Green) p_ = PutInt(p_, GreenOf(v));
+                    else if (f.form == FieldForm::Blue) p_ = PutInt(p_, BlueOf(v));
+                    else p_ = PutInt(p_, int(std::int32_t(v)));
                 },
-                [&](const LogFont& v) { AppendFont(out_, v); },
-                [&](const SkinRect&) { AppendRect(out_, rect); },
+                [&](const LogFont& v) { Font(v); },
+                [&](const SkinRect&) { p_ = PutRect(p_, rect); },
                 [&](const Text& v) { TextValue(f.type, f.form, v); },
             });
             End();
@@ -116,14 +248,28 @@ private:
 
     void Number(FieldType type, FieldForm form, int v)
     {
-        const std::string_view keyword = KeywordInForm(form, v);
-        if (!keyword.empty()) {
+        const std::string_view keyword = form == FieldForm::Plain ? std::string_view() : KeywordInForm(form, v);
+        if (!keyword.empty())
             Ascii(keyword);
-        } else if (type == FieldType::Flag) {
-            out_.push_back(FlagChar(v));
+        else if (type == FieldType::Flag)
+            *p_++ = FlagChar(v);
+        else
+            p_ = PutInt(p_, v);
+    }
+
+    // Controls of a skin share a few fonts, and a font takes more units than anything else:
+    // one written just before is copied rather than encoded again.
+    void Font(const LogFont& v)
+    {
+        if (haveLastFont_ && v == lastFont_) {
+            std::copy_n(lastFontText_, kFontTextLength, p_);
         } else {
-            AppendInt(out_, v);
+            PutFont(lastFontText_, v);
+            lastFont_ = v;
+            haveLastFont_ = true;
+            std::copy_n(lastFontText_, kFontTextLength, p_);
         }
+        p_ += kFontTextLength;
     }
 
     void TextValue(FieldType type, FieldForm form, const Text& v)
@@ -134,9 +280,9 @@ private:
             copyImage_(v);
         switch (form) {
         case FieldForm::Quoted:
-            out_.push_back(u'"');
+            *p_++ = u'"';
             Fitted(v, 1);  // room for the closing quote
-            out_.push_back(u'"');
+            *p_++ = u'"';
             return;
         case FieldForm::Copied:
         case FieldForm::FileName: Fitted(ImageFileName(v)); return;
@@ -148,75 +294,122 @@ private:
     // "[name]" or "[name_position]".
     void Section(const Text& windowName, int position)
     {
-        lineStart_ = out_.size();
-        out_.push_back(u'[');
-        std::u16string suffix;
+        StartLine();
+        *p_++ = u'[';
+        char16_t suffix[1 + kMaxIntUnits];
+        std::size_t suffixUnits = 0;
         if (position >= 0) {
-            suffix.push_back(u'_');
-            AppendInt(suffix, position);
+            suffix[0] = u'_';
+            suffixUnits = std::size_t(PutInt(suffix + 1, position) - suffix);
         }
-        Fitted(windowName, suffix.size() + 1);
-        out_ += suffix;
-        out_.push_back(u']');
+        Fitted(windowName, suffixUnits + 1);
+        p_ = std::copy_n(suffix, suffixUnits, p_);
+        *p_++ = u']';
         End();
     }
 
-    void Key(std::string_view key, std::u16string_view value)
+    void Begin(const KeySlot& slot, std::string_view key)
     {
-        Begin(key);
-        Fitted(value);
-        End();
+        if (slot.size == 0)
+            return Begin(key);
+        StartLine();
+        std::memcpy(p_, slot.units, sizeof slot.units);
+        p_ += slot.size;
     }
-
     void Begin(std::string_view key)
     {
-        lineStart_ = out_.size();
+        assert(key.size() <= kMaxKeyUnits);
+        StartLine();
         Ascii(key);
-        out_.push_back(u'=');
+        *p_++ = u'=';
     }
-    void End() { out_.append(kLineEnd.data(), kLineEnd.size()); }
-    void Raw(std::u16string_view line)
+    void End()
     {
-        out_ += line;
+        p_[0] = u'\r';
+        p_[1] = u'\n';
+        p_ += 2;
+    }
+    void Raw(std::u16string_view line, std::u16string_view more = {})
+    {
+        StartLine();
+        p_ = std::copy_n(line.data(), line.size(), p_);
+        p_ = std::copy_n(more.data(), more.size(), p_);
         End();
     }
-    // Keys and keywords are ASCII: widened in one go rather than a unit at a time.
+    // Keys and keywords are ASCII: each unit is its byte.
     void Ascii(std::string_view text)
     {
-        const std::size_t at = out_.size();
-        out_.resize(at + text.size());
-        char16_t* p = out_.data() + at;
         for (const char c : text)
-            *p++ = char16_t(static_cast<unsigned char>(c));
+            *p_++ = char16_t(static_cast<unsigned char>(c));
     }
 
     // Appends `v` so that the line, with `reserve` more units and its CR LF, stays within what
-    // the reader takes as one line. A line break or NUL inside a value would split or end the
-    // line on reading, so the value stops there too.
+    // the reader takes as one line (FittedLength).
     void Fitted(std::u16string_view v, std::size_t reserve = 0, bool counted = true)
     {
-        const std::size_t used = out_.size() - lineStart_ + reserve;
-        const std::size_t room = used < kMaxLineText ? kMaxLineText - used : 0;
-        std::size_t n = v.size() < room ? v.size() : room;
-        for (std::size_t i = 0; i < n; ++i)
-            if (v[i] == u'\n' || v[i] == u'\0') {
-                n = i;
-                break;
-            }
-        if (n < v.size()) {
-            // Never leave half of a surrogate pair behind.
-            if (n > 0 && v[n - 1] >= 0xD800 && v[n - 1] <= 0xDBFF)
-                --n;
-            if (stats_ && counted)
-                ++stats_->cutLines;
-        }
-        out_.append(v.data(), n);
+        const std::size_t used = std::size_t(p_ - line_) + reserve;
+        const std::size_t n = FittedLength(v, used < kMaxLineText ? kMaxLineText - used : 0);
+        if (n < v.size() && stats_ && counted)
+            ++stats_->cutLines;
+        p_ = std::copy_n(v.data(), n, p_);
     }
 
-    std::u16string& out_;
+    // Every line starts here: a full piece goes to the sink first, so the line has its room.
+    void StartLine()
+    {
+        if (std::size_t(p_ - buffer_) >= kPieceUnits)
+            Spill();
+        line_ = p_;
+    }
+    void Spill()
+    {
+        if (!stopped_ && sink_.Take(buffer_, std::size_t(p_ - buffer_))) {
+            p_ = buffer_;
+            return;
+        }
+        // Stopped: the rest of the window is made into a buffer of our own and dropped.
+        stopped_ = true;
+        if (!scrap_)
+            scrap_ = std::make_unique<char16_t[]>(kBufferUnits);
+        buffer_ = p_ = scrap_.get();
+    }
+
+    PieceSink& sink_;
+    char16_t* buffer_;
+    char16_t* p_;
+    char16_t* line_ = nullptr;
     const ImageCopier& copyImage_;
     SkinTextStats* stats_;
-    std::size_t lineStart_ = 0;
+    ResourceHeaderBuilder* header_;
+    bool stopped_ = false;
+    std::unique_ptr<char16_t[]> scrap_;
+    bool haveLastFont_ = false;
+    LogFont lastFont_;
+    char16_t lastFontText_[kFontTextLength];
+};
+
+// Makes the whole text into `sink`, starting in `buffer` (kBufferUnits units).
+bool MakeSkinText(const SkinSnapshot& windows, PieceSink& sink, char16_t* buffer, const ImageCopier& copyImage,
+                  SkinTextStats* stats, ResourceHeaderBuilder* header)
+{
+    SkinTextWriter writer(sink, buffer, copyImage, stats, header);
+    writer.Header();
+    for (const WindowSnapshot& w : windows) {
+        writer.Window(w);
+        if (writer.stopped())
+            return false;
+    }
+    return writer.Finish();
+}
+
+// Hands each piece to a TextSink and makes the next one in the same buffer.
+class CallbackSink final : public PieceSink {
+public:
+    explicit CallbackSink(const TextSink& sink) : sink_(sink) {}
+    bool Take(char16_t*& buffer, std::size_t units) override { return sink_(std::u16string_view(buffer, units)); }
+
+private:
+    const TextSink& sink_;
 };
 
 std::u16string NativeSeparators(std::u16string_view path)
@@ -288,6 +481,103 @@ std::string_view LittleEndianBytes(std::u16string_view units)
     }
 }
 
+// Writes the pieces to a file on a thread of its own while the next ones are made, so making
+// the text and handing it to the disk overlap. A few buffers go round between the two; a text
+// that fits in the first piece is written without a thread.
+class BackgroundFileSink final : public PieceSink {
+public:
+    explicit BackgroundFileSink(FileReplacement& file) : file_(file)
+    {
+        for (auto& b : buffers_) {
+            b = std::make_unique_for_overwrite<char16_t[]>(kBufferUnits);
+            free_.push_back(b.get());
+        }
+    }
+    ~BackgroundFileSink() { Finish(); }
+
+    char16_t* FirstBuffer()
+    {
+        char16_t* b = free_.front();
+        free_.pop_front();
+        return b;
+    }
+
+    bool Take(char16_t*& buffer, std::size_t units) override
+    {
+        if (!thread_.joinable())
+            thread_ = std::thread([this] { Run(); });
+        std::unique_lock lock(mutex_);
+        full_.push_back({buffer, units});
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return !free_.empty() || failed_; });
+        if (failed_)
+            return false;
+        buffer = free_.front();
+        free_.pop_front();
+        return true;
+    }
+
+    bool TakeLast(char16_t* buffer, std::size_t units) override
+    {
+        std::lock_guard lock(mutex_);
+        full_.push_back({buffer, units});
+        changed_.notify_all();
+        return !failed_;
+    }
+
+    // Waits for every piece handed over to be written; true when all were.
+    bool Finish()
+    {
+        if (thread_.joinable()) {
+            {
+                std::lock_guard lock(mutex_);
+                done_ = true;
+            }
+            changed_.notify_all();
+            thread_.join();
+        }
+        // Without a thread the pieces (at most the last one) are written here.
+        for (const Piece& piece : full_)
+            failed_ = failed_ || !file_.Write(LittleEndianBytes(std::u16string_view(piece.units, piece.size)));
+        full_.clear();
+        return !failed_;
+    }
+
+private:
+    struct Piece {
+        char16_t* units;
+        std::size_t size;
+    };
+
+    void Run()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [&] { return !full_.empty() || done_; });
+            if (full_.empty())
+                return;
+            const Piece piece = full_.front();
+            full_.pop_front();
+            lock.unlock();
+            const bool ok = !failed_ && file_.Write(LittleEndianBytes(std::u16string_view(piece.units, piece.size)));
+            lock.lock();
+            failed_ = !ok;
+            free_.push_back(piece.units);
+            changed_.notify_all();
+        }
+    }
+
+    FileReplacement& file_;
+    std::array<std::unique_ptr<char16_t[]>, 3> buffers_;
+    std::deque<char16_t*> free_;
+    std::deque<Piece> full_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::thread thread_;
+    bool done_ = false;
+    bool failed_ = false;
+};
+
 }  // namespace
 
 WindowSnapshot SnapshotOf(const WindowRecord& window)
@@ -316,30 +606,22 @@ std::u16string SkinFileText(const SkinSnapshot& windows, const ImageCopier& copy
     for (const WindowSnapshot& w : windows)
         controls += w.controls.size();
     out.reserve(256 + windows.size() * 256 + controls * 1024);
-    SkinTextWriter writer(out, copyImage, stats);
-    writer.Header();
-    for (const WindowSnapshot& w : windows)
-        writer.Window(w);
+    WriteSkinText(
+        windows,
+        [&](std::u16string_view piece) {
+            out += piece;
+            return true;
+        },
+        copyImage, stats);
     return out;
 }
 
 bool WriteSkinText(const SkinSnapshot& windows, const TextSink& sink, const ImageCopier& copyImage,
-                   SkinTextStats* stats)
+                   SkinTextStats* stats, ResourceHeaderBuilder* header)
 {
-    std::u16string out;
-    out.reserve(kSinkPiece + (64u << 10));
-    SkinTextWriter writer(out, copyImage, stats);
-    writer.Header();
-    for (const WindowSnapshot& w : windows) {
-        writer.Window(w);
-        // Between sections, so every piece holds whole lines.
-        if (out.size() >= kSinkPiece) {
-            if (!sink(out))
-                return false;
-            out.clear();
-        }
-    }
-    return out.empty() || sink(out);
+    const auto buffer = std::make_unique_for_overwrite<char16_t[]>(kBufferUnits);
+    CallbackSink pieces(sink);
+    return MakeSkinText(windows, pieces, buffer.get(), copyImage, stats, header);
 }
 
 std::string SkinFileBytes(const SkinSnapshot& windows, const ImageCopier& copyImage, SkinTextStats* stats)
@@ -427,30 +709,45 @@ WriteResult WriteSkinFile(std::u16string_view path, const SkinSnapshot& windows,
     std::vector<std::u16string_view> toCopy;
     std::unordered_set<std::u16string_view> seen;
     // Skins name the same few images over and over: the last few distinct ones answer most
-    // of the calls before any hashing.
+    // of the calls before any hashing, the one met last first of all.
     std::array<std::u16string_view, 8> recent{};
-    std::size_t nextRecent = 0;
-    const bool written = WriteSkinText(
-        windows, [&](std::u16string_view units) { return skinFile.Write(LittleEndianBytes(units)); },
-        [&](std::u16string_view image) {
-            for (const std::u16string_view r : recent)
-                if (r == image)
-                    return;
-            recent[nextRecent++ % recent.size()] = image;
-            if (seen.insert(image).second)
-                toCopy.push_back(image);
-        });
+    std::size_t lastRecent = 0, nextRecent = 0;
+    const ImageCopier noteImage = [&](std::u16string_view image) {
+        if (recent[lastRecent] == image)
+            return;
+        for (std::size_t i = 0; i < recent.size(); ++i)
+            if (recent[i] == image) {
+                lastRecent = i;
+                return;
+            }
+        lastRecent = nextRecent++ % recent.size();
+        recent[lastRecent] = image;
+        if (seen.insert(image).second)
+            toCopy.push_back(image);
+    };
+    // Resource.h is made in the same walk over the records, and is complete too before either
+    // file replaces its target, so the two disagree for no longer than the two renames take.
+    ResourceHeaderBuilder headerText(NameCountOf(windows));
+    bool written;
+    {
+        BackgroundFileSink pieces(skinFile);
+        written = MakeSkinText(windows, pieces, pieces.FirstBuffer(), noteImage, nullptr, &headerText);
+        written = pieces.Finish() && written;
+    }
     if (!written)
         return WriteResult::SkinFileFailed;
 
-    // Resource.h is complete too before either file replaces its target, so the two disagree
-    // for no longer than the two renames take.
     const std::u16string header = ResourceHeaderPathIn(FolderOf(path));
     FileReplacement headerFile(ToFsPath(header));
-    const bool headerReady = headerFile.Open() && headerFile.Write(ResourceHeaderText(windows));
+    const bool headerReady = headerFile.Open() && headerFile.Write(headerText.text());
+    skinFile.StartWriteback();
+    headerFile.StartWriteback();
+    if (!skinFile.Flush())
+        return WriteResult::SkinFileFailed;
+    const bool headerFlushed = headerReady && headerFile.Flush();
     if (!skinFile.Commit())
         return WriteResult::SkinFileFailed;
-    const bool headerDone = headerReady && headerFile.Commit();
+    const bool headerDone = headerFlushed && headerFile.Commit();
     for (std::u16string_view image : toCopy) {
         bool failed = false;
         const std::u16string name = CopyImageToSkinFolder(image, path, imageSourceFolder, &failed);

@@ -46,7 +46,9 @@ enum class WriteResult {
 
 // Writes the skin file at `path` and Resource.h beside it. Both are written in full (and put on
 // the disk) before either replaces its target (FileReplacement), so a failed or killed save
-// never leaves a truncated file or a temporary one, and the old files survive it. Images marked to be copied are copied into the
+// never leaves a truncated file or a temporary one, and the old files survive it. The text goes
+// to the disk on a thread of its own while the rest is made, and Resource.h is made in the same
+// walk over the records. Images marked to be copied are copied into the
 // target folder (CopyImageToSkinFolder) with bare names looked up in `imageSourceFolder`
 // (by default SkinFolder(), where the skin's images are): every image the file names, the
 // windows' and every control image key. The names of images that are there but could not be
@@ -67,10 +69,12 @@ using ImageCopier = std::function<void(std::u16string_view image)>;
 std::u16string SkinFileText(const SkinSnapshot& windows, const ImageCopier& copyImage = {},
                             SkinTextStats* stats = nullptr);
 // The same handed out in pieces of whole lines as it is made (false from `sink` stops it and
-// is returned), so a large skin is never held twice in memory.
+// is returned), so a large skin is never held twice in memory. `header`, when given, is fed
+// every window and control name in the same walk (what a save writes as Resource.h).
+class ResourceHeaderBuilder;
 using TextSink = std::function<bool(std::u16string_view units)>;
 bool WriteSkinText(const SkinSnapshot& windows, const TextSink& sink, const ImageCopier& copyImage = {},
-                   SkinTextStats* stats = nullptr);
+                   SkinTextStats* stats = nullptr, ResourceHeaderBuilder* header = nullptr);
 // The same as raw UTF-16LE bytes, ready for the file.
 std::string SkinFileBytes(const SkinSnapshot& windows, const ImageCopier& copyImage = {},
                           SkinTextStats* stats = nullptr);

@@ -3,13 +3,19 @@
 #include "skin/fields.h"
 #include "skin/paths.h"
 #include "skin/reader.h"
+#include "skin/resource_header.h"
 #include "skin_test_util.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <csignal>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
+
+#include <sys/resource.h>
 
 using namespace skin;
 using skintest::TempDir;
@@ -289,6 +295,78 @@ TEST(Writer, ValueForms)
     EXPECT_EQ(ControlValues(edit.Text()).at("HorAligMode"), u"2");
 }
 
+TEST(Writer, TrickyValuesTakeTheirExactForm)
+{
+    // The writer formats numbers, fonts and texts with its own code: each case sets one value
+    // of a push button and names the exact text of its line.
+    using Set = std::function<void(PushButtonRecord&, SkinRect&)>;
+    struct Case {
+        const char* what;
+        Set set;
+        std::string key;
+        std::u16string value;
+        bool cut = false;
+    };
+    const auto caption = [](std::u16string v) { return [v](PushButtonRecord& b, SkinRect&) { b.Caption = v; }; };
+    // "Caption=" leaves 249 units of the line for the value.
+    constexpr std::size_t kCaptionRoom = kMaxLineUnits - 2 - 8;
+    std::vector<Case> cases = {
+        {"flag of INT_MIN", [](PushButtonRecord& b, SkinRect&) { b.IsVisible = INT_MIN; }, "IsVisible", u"1"},
+        {"keyword of INT_MIN", [](PushButtonRecord& b, SkinRect&) { b.HorAlignMode = INT_MIN; }, "HorAlignMode",
+         u"DEFAULT"},
+        {"keyword", [](PushButtonRecord& b, SkinRect&) { b.VerAlignMode = VerAlign_CENTER; }, "VerAlignMode",
+         u"CENTER"},
+        {"colour with the top bit", [](PushButtonRecord& b, SkinRect&) { b.ColorN = 0x80000000u; }, "ColorN",
+         u"-2147483648"},
+        {"largest colour", [](PushButtonRecord& b, SkinRect&) { b.ColorN = 0x7FFFFFFFu; }, "ColorN", u"2147483647"},
+        {"white", [](PushButtonRecord& b, SkinRect&) { b.ColorN = MakeColour(255, 255, 255); }, "ColorN",
+         u"16777215"},
+        {"extreme rectangle", [](PushButtonRecord&, SkinRect& live) { live = {INT_MIN, -1, INT_MAX, 0}; }, "Rect",
+         u"-2147483648,-1,2147483647,0"},
+        {"font of all FF", [](PushButtonRecord& b, SkinRect&) { b.FontN.bytes.fill(0xFF); }, "FontN",
+         [] {
+             std::u16string v;
+             for (int i = 0; i < 92; ++i)
+                 v += u"FF";
+             return v + u"A4";  // 92 * 255 = 23460, modulo 256 is 0xA4
+         }()},
+        {"empty caption", caption(u""), "Caption", u""},
+        {"non-BMP caption", caption(u"\U0001F600 \u00e9\u4e2d"), "Caption", u"\U0001F600 \u00e9\u4e2d"},
+        {"CR alone stays", caption(u"a\rb"), "Caption", u"a\rb"},
+        {"NUL ends the value", caption(std::u16string(u"abcde\0fg", 8)), "Caption", u"abcde", true},
+        {"caption that fills the line", caption(std::u16string(kCaptionRoom, u'c')), "Caption",
+         std::u16string(kCaptionRoom, u'c')},
+        {"caption one too long", caption(std::u16string(kCaptionRoom + 1, u'c')), "Caption",
+         std::u16string(kCaptionRoom, u'c'), true},
+        {"pair across the cut", caption(std::u16string(kCaptionRoom - 1, u'c') + u"\U0001F600"), "Caption",
+         std::u16string(kCaptionRoom - 1, u'c'), true},
+        {"pair just inside", caption(std::u16string(kCaptionRoom - 2, u'c') + u"\U0001F600"), "Caption",
+         std::u16string(kCaptionRoom - 2, u'c') + u"\U0001F600"},
+        {"empty tag", [](PushButtonRecord& b, SkinRect&) { b.Tag = u""; }, "Tag", u"\"\""},
+        {"long tag keeps its closing quote", [](PushButtonRecord& b, SkinRect&) { b.Tag = std::u16string(300, u't'); },
+         "Tag", u"\"" + std::u16string(kMaxLineUnits - 2 - 6, u't') + u"\"", true},
+        {"file name after the last separator", [](PushButtonRecord& b, SkinRect&) { b.MaskBmp = u"C:\\a/b:c.bmp"; },
+         "MaskBmp", u"c.bmp"},
+        {"file name trimmed", [](PushButtonRecord& b, SkinRect&) { b.MaskBmp = u"dir/  pad.bmp \t"; }, "MaskBmp",
+         u"pad.bmp"},
+    };
+    // A line feed at every place of the first groups of units ends the value there.
+    for (std::size_t at = 0; at <= 9; ++at)
+        cases.push_back({"line feed", caption(std::u16string(at, u'x') + u"\ntail"), "Caption",
+                         std::u16string(at, u'x'), true});
+    for (const Case& c : cases) {
+        OneControl btn(ControlKind::PushButton);
+        auto& b = As<ControlKind::PushButton>(*btn.record);
+        c.set(b, btn.live);
+        SkinTextStats stats;
+        const std::u16string text = SkinFileText(btn.Snapshot(), {}, &stats);
+        const auto values = ControlValues(text);
+        ASSERT_TRUE(values.count(c.key)) << c.what;
+        EXPECT_EQ(values.at(c.key), c.value) << c.what;
+        EXPECT_EQ(stats.cutLines, c.cut ? 1 : 0) << c.what;
+    }
+}
+
 TEST(Writer, SectionsAreNumberedByPosition)
 {
     WindowRecord w;
@@ -527,4 +605,114 @@ TEST(WriteFileReplacing, KeepsTheTargetsPermissionsAndLeavesNoTemporaryFile)
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                   std::filesystem::perms::group_read);
     EXPECT_EQ(Listing(dir.path()), std::set<std::string>{"f"});
+}
+
+// --- a skin large enough to be made and written in many pieces ---
+
+namespace {
+
+// About 5 MB of text: every kind, every field set, names repeated now and then.
+struct LargeSkin {
+    std::vector<std::unique_ptr<WindowRecord>> windows;
+    std::vector<std::unique_ptr<ControlRecord>> controls;
+    SkinSnapshot snapshot;
+
+    LargeSkin()
+    {
+        const auto kinds = AllControlKinds();
+        int n = 0;
+        for (int w = 0; w < 150; ++w) {
+            windows.push_back(std::make_unique<WindowRecord>());
+            windows.back()->IDs = u"IDW_" + FormatInt(w);
+            WindowSnapshot ws{windows.back().get(), {}};
+            for (int c = 0; c < 30; ++c, ++n) {
+                const ControlKind kind = kinds[std::size_t(n) % kinds.size()];
+                controls.push_back(CreateDefaultRecord(kind));
+                skintest::FillRecord(kind, *controls.back(), n);
+                controls.back()->IDs = u"IDC_" + FormatInt(n % 1000);  // some names recur
+                ws.controls.push_back({controls.back().get(), {c, -c, INT_MAX - c, INT_MIN + c}});
+            }
+            snapshot.push_back(std::move(ws));
+        }
+    }
+};
+
+}  // namespace
+
+TEST(WriteSkinText, PiecesOfWholeLinesMakeTheSameTextAndHeader)
+{
+    const LargeSkin skin;
+    std::vector<std::u16string> pieces;
+    ResourceHeaderBuilder header(NameCountOf(skin.snapshot));
+    ASSERT_TRUE(WriteSkinText(
+        skin.snapshot,
+        [&](std::u16string_view p) {
+            pieces.emplace_back(p);
+            return true;
+        },
+        {}, nullptr, &header));
+    ASSERT_GT(pieces.size(), 3u);
+    std::u16string joined;
+    for (const std::u16string& p : pieces) {
+        EXPECT_EQ(p.substr(p.size() - 2), u"\r\n") << "a piece ends with a whole line";
+        joined += p;
+    }
+    EXPECT_EQ(joined, SkinFileText(skin.snapshot));
+    EXPECT_EQ(header.text(), ResourceHeaderText(skin.snapshot)) << "the same header in the same walk";
+
+    // A builder told of fewer names than come makes the same header.
+    ResourceHeaderBuilder small(3);
+    for (const WindowSnapshot& w : skin.snapshot) {
+        small.Add(w.window->IDs);
+        for (const ControlSnapshot& c : w.controls)
+            small.Add(c.record->IDs);
+    }
+    EXPECT_EQ(small.text(), header.text());
+
+    // A sink that refuses the second piece stops the text there.
+    int handed = 0;
+    EXPECT_FALSE(WriteSkinText(skin.snapshot, [&](std::u16string_view) { return ++handed < 2; }));
+    EXPECT_EQ(handed, 2);
+}
+
+TEST(WriteSkinFile, ALargeSkinOnDiskIsExactlyItsText)
+{
+    TempDir dir;
+    const LargeSkin skin;
+    const std::u16string path = U16(dir / "skin.ui");
+    for (int round = 0; round < 2; ++round) {  // a new target, then one replaced
+        ASSERT_EQ(WriteSkinFile(path, skin.snapshot, u""), WriteResult::Ok);
+        EXPECT_EQ(skintest::ReadBytes(dir / "skin.ui"), SkinFileBytes(skin.snapshot));
+        EXPECT_EQ(skintest::ReadBytes(dir / "Resource.h"), ResourceHeaderText(skin.snapshot));
+        EXPECT_EQ(Listing(dir.path()), (std::set<std::string>{"Resource.h", "skin.ui"}));
+    }
+}
+
+TEST(WriteSkinFile, ADiskThatRefusesMidwayLeavesTheOldFiles)
+{
+    // The process may write no file beyond 1 MB: the skin file fails part way through, while
+    // its pieces are written on another thread.
+    TempDir dir;
+    DiskSkin old;
+    const std::u16string path = U16(dir / "skin.ui");
+    ASSERT_EQ(WriteSkinFile(path, old.Snapshot(), u""), WriteResult::Ok);
+    const std::string oldSkin = skintest::ReadBytes(dir / "skin.ui");
+    const std::string oldHeader = skintest::ReadBytes(dir / "Resource.h");
+
+    const LargeSkin skin;
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = 1 << 20;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const WriteResult r = WriteSkinFile(path, skin.snapshot, u"");
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(r, WriteResult::SkinFileFailed);
+    EXPECT_EQ(skintest::ReadBytes(dir / "skin.ui"), oldSkin);
+    EXPECT_EQ(skintest::ReadBytes(dir / "Resource.h"), oldHeader);
+    EXPECT_EQ(Listing(dir.path()), (std::set<std::string>{"Resource.h", "skin.ui"}));
+    EXPECT_EQ(WriteSkinFile(path, skin.snapshot, u""), WriteResult::Ok) << "the next save succeeds";
 }
