@@ -173,8 +173,9 @@ void BM_Write(benchmark::State& state)
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fx.bytes));
 }
 
-// The floor of a durable save: the same bytes, already made, written to a file and flushed to
-// the disk (what any writer that survives a power cut pays).
+// The floor of a durable save: the same bytes, already made, written in one go to a new file
+// and flushed to the disk (what any writer that survives a power cut pays). Removing the file
+// again is not timed, as a save does not wait for the old file's blocks to be freed either.
 void BM_DurableWriteFloor(benchmark::State& state)
 {
     const Fixture& fx = FixtureFor(int(state.range(0)));
@@ -184,18 +185,23 @@ void BM_DurableWriteFloor(benchmark::State& state)
     std::fclose(in);
     bytes.resize(got);
     const std::string out = (fx.dir / "floor.ui").string();
+    ::unlink(out.c_str());
     for (auto _ : state) {
-        const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         const bool ok = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) && ::fsync(fd) == 0;
+        state.PauseTiming();
         if (fd >= 0)
             ::close(fd);
+        ::unlink(out.c_str());
+        state.ResumeTiming();
         if (!ok)
             state.SkipWithError("the bytes could not be written");
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fx.bytes));
 }
 
-// The text alone, in memory: what the writer costs before the disk.
+// The text alone, in memory: what the writer costs before the disk. The skin file's text and
+// Resource.h are made in one walk over the records, as a save makes them.
 void BM_WriteText(benchmark::State& state)
 {
     const Fixture& fx = FixtureFor(int(state.range(0)));
@@ -204,12 +210,16 @@ void BM_WriteText(benchmark::State& state)
     const SkinSnapshot snapshot = SnapshotOf(model);
     for (auto _ : state) {
         std::size_t units = 0;
-        WriteSkinText(snapshot, [&](std::u16string_view piece) {
-            units += piece.size();
-            return true;
-        });
+        ResourceHeaderBuilder header(NameCountOf(snapshot));
+        WriteSkinText(
+            snapshot,
+            [&](std::u16string_view piece) {
+                units += piece.size();
+                return true;
+            },
+            {}, nullptr, &header);
         benchmark::DoNotOptimize(units);
-        benchmark::DoNotOptimize(ResourceHeaderText(snapshot));
+        benchmark::DoNotOptimize(header.text().size());
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fx.bytes));
 }
@@ -253,14 +263,24 @@ int main(int argc, char** argv)
         std::printf("       QSettings time / read time            = %5.1f (target >= 10)\n",
                     s["BM_QSettings/1000/iterations:1"] / s["BM_Read/1000"]);
     std::printf("       peak allocation / file size           = %5.2f (target <= 3)\n", gPeakRatio);
-    // A save is on the disk when it returns, so it cannot be faster than the disk takes the bytes.
-    std::printf("write: %7.1f MB/s, on the disk           (target >= 400; the disk's floor below)\n",
-                mb / s["BM_Write/1000"]);
+    // A save is on the disk when it returns, so it cannot be faster than the disk takes the
+    // bytes: the on-disk figure is shown beside that floor, measured in the same run.
+    const double onDisk = mb / s["BM_Write/1000"];
+    std::printf("write: %7.1f MB/s, the save on the disk (text, Resource.h, flushed, renamed)  (target >= 400)\n",
+                onDisk);
     if (has("BM_WriteText/1000"))
-        std::printf("       %7.1f MB/s, the text alone in memory   (target >= 400)\n", mb / s["BM_WriteText/1000"]);
-    if (has("BM_DurableWriteFloor/1000"))
-        std::printf("       %7.1f MB/s, the same bytes written and flushed; write time / that = %5.2f\n",
-                    mb / s["BM_DurableWriteFloor/1000"], s["BM_Write/1000"] / s["BM_DurableWriteFloor/1000"]);
+        std::printf("       %7.1f MB/s, the text alone in memory (skin file and Resource.h)   (target >= 400)\n",
+                    mb / s["BM_WriteText/1000"]);
+    if (has("BM_DurableWriteFloor/1000")) {
+        const double floor = mb / s["BM_DurableWriteFloor/1000"];
+        std::printf("       %7.1f MB/s, the disk's floor: the same bytes, made already, written and flushed\n", floor);
+        std::printf("       save time / floor time = %5.2f (1.00: the save costs what the disk does)\n",
+                    s["BM_Write/1000"] / s["BM_DurableWriteFloor/1000"]);
+        if (floor < 400)
+            std::printf("       the disk itself takes these bytes at %.1f MB/s, below 400: no save can reach 400 MB/s "
+                        "on it\n",
+                        floor);
+    }
     if (has("BM_Read/100") && has("BM_Write/100") && has("BM_LineScan/100"))
         std::printf("linear: time per MB at 1000 / at 100 windows: read %.2f, write %.2f, line scan %.2f "
                     "(~1, or the line scan's own figure once the file outgrows the caches)\n",
