@@ -279,6 +279,10 @@ void CMainFrame::CreateMenus()
     for (const auto& command : clipboardCommands) {
         QAction* action = AddAction(edit, command.id, QString::fromLatin1(command.text), QString::fromLatin1(command.prompt));
         action->setShortcut(QKeySequence(Qt::CTRL | command.key));
+        // The keys belong to the design panes; in the page pane they copy its text.
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        watch_->addAction(action);
+        tree_->addAction(action);
         connect(action, &QAction::triggered, this, command.run);
     }
     edit->addSeparator();

@@ -5,6 +5,7 @@
 
 #include "editor/clipboard/clipboard_commands.h"
 #include "editor/clipboard/control_text.h"
+#include "app/web_view.h"
 #include "skin/encodings.h"
 #include "skin/model_compare.h"
 #include "skin/names.h"
@@ -156,6 +157,29 @@ TEST_F(ClipboardTest, CopyInOneWindowPasteThereAndInAnotherUndoEachPaste)
     while (History().canUndo())
         History().undo();
     EXPECT_TRUE(Bytes() == opened);
+}
+
+TEST_F(ClipboardTest, TheKeysAreTheDesignPanesOnly)
+{
+    Select({0});
+    // The page pane copies its own text.
+    CWebView* page = frame->WebView();
+    page->setFocus();
+    page->selectAll();
+    QApplication::processEvents();
+    Key(Qt::Key_C, Qt::ControlModifier);
+    QApplication::processEvents();
+    const QString pageText = QGuiApplication::clipboard()->text();
+    EXPECT_FALSE(pageText.isEmpty());
+    EXPECT_FALSE(pageText.contains("[IDW_MAIN")) << "the selected control was copied instead";
+    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat(editor::clipboard::kMimeType));
+    // The window tree is part of the editor: its Ctrl+C and Ctrl+V are the controls'.
+    frame->TreeView()->setFocus();
+    QApplication::processEvents();
+    Key(Qt::Key_C, Qt::ControlModifier);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(canvas->ItemCount(), 4);
 }
 
 TEST_F(ClipboardTest, CutIsOneStepAndPastesBackWhereItWas)
