@@ -40,11 +40,18 @@ void CloseFd(int& fd)
     fd = -1;
 }
 
-// Closes `fd` on a thread of its own (or here, when no thread can be had).
+// Closes `fd` on a thread of its own when it holds the last link to a large file (or here,
+// when it does not, or no thread can be had).
 void CloseInBackground(int fd)
 {
     if (fd < 0)
         return;
+    constexpr off_t kLargeFile = 4 << 20;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || st.st_nlink != 0 || st.st_size < kLargeFile) {
+        ::close(fd);
+        return;
+    }
     try {
         std::thread([fd] { ::close(fd); }).detach();
     } catch (const std::system_error&) {
