@@ -263,3 +263,38 @@ TEST_F(UndoTest, TheSavedPointIsCleanAndANewEditDropsTheRedoSteps)
 }
 
 }  // namespace
+
+namespace {
+
+// The history names windows and controls by ids, never by widgets: the steps before a window
+// was deleted and brought back work on its new canvas and items.
+TEST_F(UndoTest, StepsBeforeAWindowWasDeletedAndBroughtBackWorkOnItsNewCanvas)
+{
+    const std::string opened = Bytes();
+    QTest::mouseClick(Item(0), Qt::LeftButton, {}, QPoint(40, 15));
+    Key(Qt::Key_Right);
+    const std::string nudged = Bytes();
+    QPointer<CDesignCanvas> old = canvas;
+    Tree()->setCurrentItem(WindowItem("IDW_MAIN"));
+    prompts.answers.push_back(platform::MessageAnswer::Yes);
+    Tree()->OnDeleteWindow();
+    QApplication::processEvents();
+    EXPECT_TRUE(old.isNull()) << "the canvas went with its window";
+    EXPECT_EQ(WindowItem("IDW_MAIN"), nullptr);
+
+    Undo();  // the window comes back with new widgets
+    ASSERT_NE(watch->CurrentCanvas(), nullptr);
+    EXPECT_TRUE(Bytes() == nudged) << Differ(Bytes(), nudged);
+    Undo();  // the nudge, made on the old canvas, undone on the new one
+    EXPECT_TRUE(Bytes() == opened) << Differ(Bytes(), opened);
+    EXPECT_EQ(watch->CurrentCanvas()->ItemAt(0)->geometry().topLeft(), QPoint(20, 30));
+    Redo();
+    Redo();
+    EXPECT_EQ(WindowItem("IDW_MAIN"), nullptr);
+    Undo();
+    Reshow();
+    EXPECT_TRUE(Bytes() == nudged) << Differ(Bytes(), nudged);
+    EXPECT_EQ(canvas->ItemAt(0)->geometry().topLeft(), QPoint(21, 30));
+}
+
+}  // namespace
