@@ -51,27 +51,26 @@ constexpr bool HasLineFeedOrNul(std::uint64_t w)
     return (zeroLane(w) | zeroLane(w ^ lf)) != 0;
 }
 
-// How much of `v` goes into a line that has `room` units left: all of it, or what comes
-// before a line break or NUL (which would split or end the line on reading), and never half
-// of a surrogate pair.
-std::size_t FittedLength(std::u16string_view v, std::size_t room)
+// Copies to `to` as much of `v` as goes into a line that has `room` units left, and returns
+// how much that is: all of it, or what comes before a line break or NUL (which would split or
+// end the line on reading), and never half of a surrogate pair. `to` has room for `room` units.
+std::size_t CopyFitted(char16_t* to, std::u16string_view v, std::size_t room)
 {
-    std::size_t n = v.size() < room ? v.size() : room;
-    // Four units at a time up to the first group that holds one of them.
+    const std::size_t n = v.size() < room ? v.size() : room;
+    const char16_t* from = v.data();
+    // Four units at a time up to the first group that holds one of them, then one at a time.
     std::size_t i = 0;
     for (std::uint64_t w; i + 4 <= n; i += 4) {
-        std::memcpy(&w, v.data() + i, sizeof w);
+        std::memcpy(&w, from + i, sizeof w);
         if (HasLineFeedOrNul(w))
             break;
+        std::memcpy(to + i, &w, sizeof w);
     }
-    for (; i < n; ++i)
-        if (v[i] == u'\n' || v[i] == u'\0') {
-            n = i;
-            break;
-        }
-    if (n < v.size() && n > 0 && v[n - 1] >= 0xD800 && v[n - 1] <= 0xDBFF)
-        --n;
-    return n;
+    for (; i < n && from[i] != u'\n' && from[i] != u'\0'; ++i)
+        to[i] = from[i];
+    if (i < v.size() && i > 0 && from[i - 1] >= 0xD800 && from[i - 1] <= 0xDBFF)
+        --i;
+    return i;
 }
 
 // A key and its '=' as the file holds them, in a slot of fixed size so that it is copied in
@@ -203,8 +202,9 @@ private:
     static std::u16string NameAsRead(const Text& ids)
     {
         constexpr std::u16string_view key = u"IDs=";
-        std::u16string line(key);
-        line.append(ids, 0, FittedLength(ids, kMaxLineText - key.size()));
+        std::u16string line(kMaxLineText, u'\0');
+        std::copy(key.begin(), key.end(), line.begin());
+        line.resize(key.size() + CopyFitted(line.data() + key.size(), ids, kMaxLineText - key.size()));
         return std::u16string(KeyLineValue(line));
     }
 
@@ -344,14 +344,14 @@ private:
     }
 
     // Appends `v` so that the line, with `reserve` more units and its CR LF, stays within what
-    // the reader takes as one line (FittedLength).
+    // the reader takes as one line (CopyFitted).
     void Fitted(std::u16string_view v, std::size_t reserve = 0, bool counted = true)
     {
         const std::size_t used = std::size_t(p_ - line_) + reserve;
-        const std::size_t n = FittedLength(v, used < kMaxLineText ? kMaxLineText - used : 0);
+        const std::size_t n = CopyFitted(p_, v, used < kMaxLineText ? kMaxLineText - used : 0);
         if (n < v.size() && stats_ && counted)
             ++stats_->cutLines;
-        p_ = std::copy_n(v.data(), n, p_);
+        p_ += n;
     }
 
     // Every line starts here: a full piece goes to the sink first, so the line has its room.
