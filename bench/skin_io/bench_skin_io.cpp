@@ -253,16 +253,26 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& s = reporter.seconds;
     const auto has = [&](const char* k) { return s.count(k) != 0; };
-    if (!(has("BM_Read/1000") && has("BM_LineScan/1000") && has("BM_Write/1000")))
+    if (!has("BM_Write/1000") && !(has("BM_Read/1000") && has("BM_LineScan/1000")))
         return 0;
     const double mb = double(FixtureFor(1000).bytes) / 1e6, mbSmall = double(FixtureFor(100).bytes) / 1e6;
     std::printf("\nskin of 1000 windows x %d controls: %.1f MB\n", benchskin::kControlsPerWindow, mb);
-    std::printf("read:  %7.1f MB/s; read time / line-scan time  = %5.2f (target <= 15)\n", mb / s["BM_Read/1000"],
-                s["BM_Read/1000"] / s["BM_LineScan/1000"]);
-    if (has("BM_QSettings/1000/iterations:1"))
-        std::printf("       QSettings time / read time            = %5.1f (target >= 10)\n",
-                    s["BM_QSettings/1000/iterations:1"] / s["BM_Read/1000"]);
-    std::printf("       peak allocation / file size           = %5.2f (target <= 3)\n", gPeakRatio);
+    if (has("BM_Read/1000") && has("BM_LineScan/1000")) {
+        std::printf("read:  %7.1f MB/s; read time / line-scan time  = %5.2f (target <= 15)\n", mb / s["BM_Read/1000"],
+                    s["BM_Read/1000"] / s["BM_LineScan/1000"]);
+        if (has("BM_QSettings/1000/iterations:1"))
+            std::printf("       QSettings time / read time            = %5.1f (target >= 10)\n",
+                        s["BM_QSettings/1000/iterations:1"] / s["BM_Read/1000"]);
+        std::printf("       peak allocation / file size           = %5.2f (target <= 3)\n", gPeakRatio);
+    }
+    const auto removeFixtures = [] {
+        std::error_code ec;
+        std::filesystem::remove_all(FixtureFor(100).dir, ec);
+        std::filesystem::remove_all(FixtureFor(1000).dir, ec);
+        return 0;
+    };
+    if (!has("BM_Write/1000"))
+        return removeFixtures();
     // A save is on the disk when it returns, so it cannot be faster than the disk takes the
     // bytes: the on-disk figure is shown beside that floor, measured in the same run.
     const double onDisk = mb / s["BM_Write/1000"];
@@ -287,8 +297,5 @@ int main(int argc, char** argv)
                     (s["BM_Read/1000"] / mb) / (s["BM_Read/100"] / mbSmall),
                     (s["BM_Write/1000"] / mb) / (s["BM_Write/100"] / mbSmall),
                     (s["BM_LineScan/1000"] / mb) / (s["BM_LineScan/100"] / mbSmall));
-    std::error_code ec;
-    std::filesystem::remove_all(FixtureFor(100).dir, ec);
-    std::filesystem::remove_all(FixtureFor(1000).dir, ec);
-    return 0;
+    return removeFixtures();
 }
