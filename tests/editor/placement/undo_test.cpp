@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QFile>
 #include <QUndoStack>
+#include <QScrollBar>
 #include <QUndoView>
 
 #include <functional>
@@ -295,6 +296,34 @@ TEST_F(UndoTest, StepsBeforeAWindowWasDeletedAndBroughtBackWorkOnItsNewCanvas)
     Reshow();
     EXPECT_TRUE(Bytes() == nudged) << Differ(Bytes(), nudged);
     EXPECT_EQ(canvas->ItemAt(0)->geometry().topLeft(), QPoint(21, 30));
+}
+
+// The canvas fills the view beyond the window's artwork; the view scrolls over the artwork
+// only. Once the controls bar has appeared above the view (the canvas filled the taller view
+// before it), an undo or showing the window again must not take the filled size as the
+// window's and bring up scroll bars over nothing.
+TEST_F(UndoTest, UndoAndShowingAgainScrollOverTheArtworkNotOverTheFilledCanvas)
+{
+    frame->show();
+    QApplication::processEvents();
+    const auto expectNoScrolling = [&](const char* after) {
+        QApplication::processEvents();
+        ASSERT_GT(watch->viewport()->width(), 320);
+        ASSERT_GT(watch->viewport()->height(), 220);
+        EXPECT_EQ(watch->ScrollSizes(), QSize(320, 220)) << after;
+        EXPECT_EQ(watch->horizontalScrollBar()->maximum(), 0) << after;
+        EXPECT_EQ(watch->verticalScrollBar()->maximum(), 0) << after;
+    };
+    QTest::mouseClick(Item(0), Qt::LeftButton, {}, QPoint(10, 6));
+    Key(Qt::Key_Right);
+    Undo();
+    expectNoScrolling("undo");
+    Redo();
+    expectNoScrolling("redo");
+    Tree()->setCurrentItem(Tree()->RootItem());
+    QApplication::processEvents();
+    Tree()->setCurrentItem(WindowItem("IDW_MAIN"));
+    expectNoScrolling("showing the window again");
 }
 
 }  // namespace
