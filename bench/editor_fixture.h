@@ -81,31 +81,39 @@ inline QString WriteSkin(const QString& name, const std::vector<QPoint>& buttons
     return path;
 }
 
-// The editor with `skin` open and IDW_MAIN shown at full size.
-struct Editor {
-    explicit Editor(const QString& skin)
+// The document with its tree and watch view side by side in the shown frame, scripted prompts.
+struct Shell {
+    explicit Shell(QSize size = QSize(1000, 700))
     {
         doc.SetFrame(&frame);
         auto* layout = new QHBoxLayout(&frame);
         tree = new CWndTreeView(&doc, &frame);
         watch = new CWndWatchView(&doc, &frame);
-        tree->setFixedWidth(120);
         layout->addWidget(tree);
         layout->addWidget(watch, 1);
-        frame.resize(kWidth + 200, kHeight + 60);
+        frame.resize(size);
         frame.show();
+        QApplication::processEvents();
+    }
+    ~Shell() { doc.SetModifiedFlag(false); }
+    platform::ScriptedPrompts prompts;
+    Frame frame;
+    CQuilloDoc doc;
+    CWndTreeView* tree = nullptr;
+    CWndWatchView* watch = nullptr;
+};
+
+// The editor with `skin` open and IDW_MAIN shown at full size.
+struct Editor : Shell {
+    explicit Editor(const QString& skin) : Shell(QSize(kWidth + 200, kHeight + 60))
+    {
+        tree->setFixedWidth(120);
         doc.OnOpenDocument(skin);
         tree->setCurrentItem(tree->WindowItems().front());
         doc.UpdateAllViews(tree);
         canvas = watch->CurrentCanvas();
         QApplication::processEvents();
     }
-    ~Editor() { doc.SetModifiedFlag(false); }
-    platform::ScriptedPrompts prompts;
-    Frame frame;
-    CQuilloDoc doc;
-    CWndTreeView* tree = nullptr;
-    CWndWatchView* watch = nullptr;
     CDesignCanvas* canvas = nullptr;
 };
 

@@ -20,7 +20,7 @@
 #include "skin/reader.h"
 #include "skin/writer.h"
 
-#include "../editor_shell.h"
+#include "../editor_fixture.h"
 #include "../ratio_report.h"
 
 #include <QApplication>
@@ -103,7 +103,7 @@ QString WriteBigSkin(const QString& folder, int windows)
     return path;
 }
 
-using benchshell::Editor;
+using Editor = benchedit::Shell;
 
 QTemporaryDir* gDir = nullptr;
 std::map<int, QString> gSkins;

@@ -10,15 +10,11 @@
 #include "editor/clipboard/control_text.h"
 #include "editor/design_canvas.h"
 #include "platform/font_color.h"
-#include "skin/paths.h"
 
-#include "../editor_shell.h"
+#include "../editor_fixture.h"
 #include "../ratio_report.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QImage>
-#include <QTemporaryDir>
 #include <QUndoStack>
 
 #include <benchmark/benchmark.h>
@@ -28,40 +24,11 @@
 
 namespace {
 
-constexpr int kWidth = 1920, kHeight = 1080;
-
-// A shown window with its background and three controls of its own.
-struct Editor : benchshell::Editor {
-    explicit Editor(const QString& folder)
-    {
-        QImage image(kWidth, kHeight, QImage::Format_RGB32);
-        image.fill(QColor(60, 90, 140));
-        image.save(folder + QStringLiteral("/bk.bmp"));
-        const QString path = folder + QStringLiteral("/paste.ui");
-        QString text = QStringLiteral("// FORMAT:UNICODE\n\n[IDW_MAIN]\nType=window\nIDs=IDW_MAIN\nBkN=bk.bmp\n\n");
-        for (int i = 0; i < 3; ++i)
-            text += QStringLiteral("[IDW_MAIN_%1]\nType=PUSHBUTTON\nIDs=IDC_OWN_%1\nRect=%2,900,%3,924\nCaption=Own\n\n")
-                        .arg(i)
-                        .arg(100 + i * 80)
-                        .arg(160 + i * 80);
-        text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-        QByteArray bytes("\xFF\xFE", 2);
-        bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
-        file.close();
-
-        frame.resize(1200, 800);
-        doc.OnOpenDocument(path);
-        tree->setCurrentItem(tree->WindowItems().front());
-        doc.UpdateAllViews(tree);
-        QApplication::processEvents();
-    }
+// IDW_MAIN on its 1080p background, with three push buttons of its own.
+struct Editor : benchedit::Editor {
+    Editor() : benchedit::Editor(benchedit::WriteSkin("paste.ui", {{100, 900}, {180, 900}, {260, 900}})) {}
     CDesignCanvas* Canvas() const { return watch->CurrentCanvas(); }
 };
-
-QTemporaryDir* gDir = nullptr;
 
 std::u16string Buttons(int n)
 {
@@ -89,7 +56,7 @@ void Painted(CDesignCanvas* canvas)
 
 void BM_Paste(benchmark::State& state)
 {
-    Editor editor(gDir->path());
+    Editor editor;
     const std::u16string text = Buttons(int(state.range(0)));
     const int expected = 3 + std::min(int(state.range(0)), int(editor::clipboard::kMaxPastedControls));
     for (auto _ : state) {
@@ -107,7 +74,7 @@ BENCHMARK(BM_Paste)->Arg(1)->Arg(200)->Arg(2000)->Arg(100000)->Iterations(5)->Us
 
 void BM_UndoPaste(benchmark::State& state)
 {
-    Editor editor(gDir->path());
+    Editor editor;
     const std::u16string text = Buttons(int(state.range(0)));
     for (auto _ : state) {
         editor::clipboard::PasteText(*editor.Canvas(), text, nullptr);
@@ -129,13 +96,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    gDir = &dir;
-    skin::SetProgramFolder(platform::ToU16(dir.path()));
-    benchmark::Initialize(&argc, argv);
-    benchratio::Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
+    benchedit::WriteBackground();
+    const benchratio::Collector& collector = benchratio::RunAll(argc, argv);
     const std::string suffix = "/iterations:5/manual_time";
     collector.PrintRatio("paste 200 controls / paste 1", "BM_Paste/200" + suffix, "BM_Paste/1" + suffix);
     collector.PrintRatio("paste 2,000 controls / paste 1", "BM_Paste/2000" + suffix, "BM_Paste/1" + suffix, 0, 500);
@@ -143,5 +105,6 @@ int main(int argc, char** argv)
                          1.5);
     collector.PrintRatio("undo the paste of 2,000 / paste 2,000", "BM_UndoPaste/2000" + suffix,
                          "BM_Paste/2000" + suffix, 0, 100);
+    benchmark::Shutdown();
     return 0;
 }
