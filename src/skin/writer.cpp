@@ -19,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <unordered_set>
 
@@ -504,8 +505,17 @@ public:
 
     bool Take(char16_t*& buffer, std::size_t units) override
     {
-        if (!thread_.joinable())
-            thread_ = std::thread([this] { Run(); });
+        if (!thread_.joinable() && !alone_) {
+            try {
+                thread_ = std::thread([this] { Run(); });
+            } catch (const std::system_error&) {
+                alone_ = true;  // no thread to be had: each piece is written here
+            }
+        }
+        if (alone_) {
+            failed_ = failed_ || !file_.Write(LittleEndianBytes(std::u16string_view(buffer, units)));
+            return !failed_;
+        }
         std::unique_lock lock(mutex_);
         full_.push_back({buffer, units});
         changed_.notify_all();
@@ -574,6 +584,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::thread thread_;
+    bool alone_ = false;
     bool done_ = false;
     bool failed_ = false;
 };
