@@ -4,13 +4,20 @@
 #include "skin/kinds.h"
 
 #include <array>
+#include <cstddef>
 
 namespace props {
 namespace {
 
 using skin::ControlKind;
 
+// An entry always names a function: a null one does not compile, and there is no default
+// entry, so a kind left out of the table does not compile either. (Asking `describe` for null
+// in the check below would not do: where null-pointer checks are kept, as the undefined-
+// behaviour sanitizer keeps them, GCC does not fold a function's address compared with null.)
 struct Describer {
+    constexpr Describer(ControlKind k, DescribeFn d) : kind(k), describe(d) {}
+    Describer(ControlKind, std::nullptr_t) = delete;
     ControlKind kind;
     DescribeFn describe;
 };
@@ -42,7 +49,7 @@ constexpr std::array<Describer, skin::kControlKindCount> kDescribers = {{
 constexpr bool DescribersComplete()
 {
     for (std::size_t i = 0; i < kDescribers.size(); ++i)
-        if (skin::IndexOf(kDescribers[i].kind) != i || !kDescribers[i].describe)
+        if (skin::IndexOf(kDescribers[i].kind) != i)
             return false;
     return true;
 }
