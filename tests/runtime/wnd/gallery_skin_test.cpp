@@ -23,13 +23,18 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(skin::OpenSkinFile(U(kGallery + "Gallery.ui"), true), skin::kOpenOk);
-        gallery = skin::FindWindowRecord(u"IDW_GALLERY");
-        ASSERT_NE(gallery, nullptr);
+        ASSERT_NE(skin::FindWindowRecord(u"IDW_GALLERY"), nullptr);
     }
     void TearDown() override { skin::ClearSkinModel(); }
 
-    QRect RectOf(std::u16string_view id) const
+    // Looked up each time: a screenshot opens the skin again, which makes new records.
+    static QRect RectOf(std::u16string_view id)
     {
+        const skin::WindowRecord* gallery = skin::FindWindowRecord(u"IDW_GALLERY");
+        if (!gallery) {
+            ADD_FAILURE() << "no window IDW_GALLERY";
+            return {};
+        }
         for (const auto& record : gallery->controls)
             if (record->IDs == id)
                 return platform::RectFromSkinRect(record->Rect);
@@ -55,7 +60,6 @@ protected:
         return dark;
     }
 
-    const skin::WindowRecord* gallery = nullptr;
     SkinFolder out;
 };
 
