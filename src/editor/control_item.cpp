@@ -50,6 +50,7 @@ void CControlItem::FollowRect()
 
 void CControlItem::FollowRecord()
 {
+    ++version_;
     setWindowTitle(TitleOf(*record_));
     FollowRect();
     update();
@@ -103,8 +104,30 @@ bool CControlItem::OpenProperties()
 
 void CControlItem::paintEvent(QPaintEvent*)
 {
+    const QImage* back = canvas_ ? canvas_->BackBuffer() : nullptr;
+    if (!back)
+        return;
+    // What the item draws over the canvas (frame, handles, caption) is kept as a transparent
+    // layer until it changes: a move of many controls then only copies pixels.
+    const OverlayKey key{size(), version_, IsSelected(), kindLabel_,
+                         IsCurrent() && canvas_->CurrentSelection().ids.size() > 1, windowTitle()};
+    if (!overlayKey_ || !(*overlayKey_ == key)) {
+        overlayKey_ = key;
+        overlay_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        overlay_.fill(Qt::transparent);
+        QPainter layer(&overlay_);
+        static const QImage nothingUnder = [] {
+            QImage none(1, 1, QImage::Format_ARGB32_Premultiplied);
+            none.fill(Qt::transparent);
+            return none;
+        }();
+        editor::PaintControlPreview(layer, &nothingUnder, QPoint(2, 2), size(), *record_, key.title, key.selected,
+                                    key.kindLabel, key.filled);
+    }
     QPainter painter(this);
-    editor::PaintControlPreview(painter, canvas_ ? canvas_->BackBuffer() : nullptr, pos(), size(), *record_,
-                                windowTitle(), IsSelected(), kindLabel_,
-                                IsCurrent() && canvas_->CurrentSelection().ids.size() > 1);
+    // The part of the canvas under the item; what lies beyond the buffer stays as it is.
+    const QRect under = QRect(pos(), size()).intersected(back->rect());
+    if (!under.isEmpty())
+        painter.drawImage(under.topLeft() - pos(), *back, under);
+    painter.drawImage(0, 0, overlay_);
 }

@@ -80,4 +80,15 @@ private:
     skin::ControlRecord* record_;
     bool kindLabel_ = false;
     int childId_ = 0;
+    // The layer drawn over the canvas, and what it was drawn from.
+    struct OverlayKey {
+        QSize size;
+        quint64 version;
+        bool selected, kindLabel, filled;
+        QString title;
+        bool operator==(const OverlayKey&) const = default;
+    };
+    QImage overlay_;
+    std::optional<OverlayKey> overlayKey_;
+    quint64 version_ = 0;  // counts the record's changes
 };
