@@ -124,6 +124,7 @@ void CDesignCanvas::OnControlsInserted(editor::ItemUid window, const std::vector
             MakeItem(control);
     OnControlsReordered(window);
     FitWithoutBackground();
+    FollowDesignSize();
     update();
 }
 
@@ -156,6 +157,7 @@ void CDesignCanvas::OnControlsRemoved(editor::ItemUid window, const std::vector<
         delete item;
     }
     UpdateStatusText();  // the pane no longer names a control that is gone
+    FollowDesignSize();
     update();
 }
 
@@ -199,8 +201,7 @@ void CDesignCanvas::OnWindowFieldsChanged(editor::ItemUid window)
     if (window != window_)
         return;
     ReloadBackground();
-    if (watchView_ && watchView_->CurrentCanvas() == this)
-        watchView_->SetScrollSizes(size());
+    FollowDesignSize();
 }
 
 CDesignCanvas::~CDesignCanvas()
@@ -253,14 +254,30 @@ void CDesignCanvas::FitWithoutBackground()
 {
     if (HasUsableBackground())
         return;
+    const QSize size = this->size().expandedTo(DesignSize());
+    if (size != this->size())
+        resize(size);
+}
+
+QSize CDesignCanvas::DesignSize() const
+{
+    if (HasUsableBackground())
+        return {background_->width(), background_->height()};
     // Without artwork the canvas is still a place to work on: room for every control and at
     // least the size of a small window.
-    QSize size = this->size().expandedTo(kNoBackgroundSize);
+    QSize size = kNoBackgroundSize;
     for (const CControlItem* item : items_)
         size = size.expandedTo(QSize(item->geometry().right() + 1, item->geometry().bottom() + 1) +
                                QSize(kNoBackgroundMargin, kNoBackgroundMargin));
-    if (size != this->size())
-        resize(size);
+    return size;
+}
+
+void CDesignCanvas::FollowDesignSize()
+{
+    if (!watchView_ || watchView_->CurrentCanvas() != this)
+        return;
+    if (const QSize designed = DesignSize(); designed != watchView_->ScrollSizes())
+        watchView_->SetScrollSizes(designed);
 }
 
 CControlItem* CDesignCanvas::ItemAt(int index) const

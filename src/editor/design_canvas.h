@@ -75,6 +75,9 @@ public:
     static inline const QString kNoBackgroundNote = QStringLiteral("No background image: set one in Window Properties");
     // Grows the canvas of such a window to the size above; nothing with a usable background.
     void FitWithoutBackground();
+    // The size the window is designed at, which the view scrolls over: its background's, or for
+    // a window without one the size above. The canvas itself may be larger, filling the view.
+    QSize DesignSize() const;
 
     editor::ItemUid WindowUid() const { return window_; }
     // The model, or null for a canvas outside any document.
@@ -195,6 +198,8 @@ private:
     void OnControlRecordChanged(editor::ItemUid window, editor::ItemUid control);
     void OnControlsReordered(editor::ItemUid window);
     void OnWindowFieldsChanged(editor::ItemUid window);
+    // While shown, the view scrolls over the design size as it changes with the controls.
+    void FollowDesignSize();
     CControlItem* MakeItem(editor::ItemUid control);
     void DropFromSelection(const std::unordered_set<editor::ItemUid>& gone);
 

@@ -81,7 +81,7 @@ void CWndWatchView::ShowCanvas(CDesignCanvas* canvas)
     canvas->UpdateStatusText();
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
-    SetScrollSizes(canvas->size());
+    SetScrollSizes(canvas->DesignSize());
     EnlargeCanvas(canvas);
     if (doc_)
         doc_->SetTitle(doc_->Title());

@@ -6,7 +6,6 @@
 #include "editor/design_canvas.h"
 #include "editor/model/edits.h"
 #include "editor/quillo_doc.h"
-#include "editor/watch_view.h"
 #include "platform/font_color.h"
 #include "platform/prompts.h"
 #include "skin/kinds.h"
@@ -130,7 +129,6 @@ bool PasteText(CDesignCanvas& canvas, std::u16string_view text, QWidget* parent)
     const QString step = entries.size() == 1
                              ? QStringLiteral("Paste ") + platform::ToQString(entries.front().record->IDs)
                              : QStringLiteral("Paste %1 Controls").arg(entries.size());
-    const QSize size = canvas.size();
     std::vector<ItemUid> uids;
     for (const ControlEntry& entry : entries)
         uids.push_back(entry.uid);
@@ -139,10 +137,7 @@ bool PasteText(CDesignCanvas& canvas, std::u16string_view text, QWidget* parent)
     for (const ItemUid uid : uids)
         if (CControlItem* item = canvas.ItemOf(uid))
             pasted.push_back(item);
-    canvas.SelectItems(pasted);
-    // A canvas without artwork grew to hold them: the view scrolls to all of it.
-    if (CWndWatchView* watch = canvas.WatchView(); watch && watch->CurrentCanvas() == &canvas && canvas.size() != size)
-        watch->SetScrollSizes(canvas.size());
+    canvas.SelectItems(pasted);  // a window without artwork grew to hold them, and the view with it
     canvas.update();
     if (!report.isEmpty())
         platform::ShowMessage(report, platform::MessageButtons::Ok, platform::MessageIcon::Warning, parent);

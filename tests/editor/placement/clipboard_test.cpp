@@ -14,6 +14,7 @@
 
 #include <QClipboard>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QUndoStack>
 
@@ -354,6 +355,35 @@ TEST_F(ClipboardTest, TextThatIsNoSkinTextOrTooMuchOfIt)
         Show("IDW_MAIN");
         EXPECT_TRUE(Bytes() == before);
     }
+}
+
+// A window without artwork grows to hold what is pasted far down, and the view scrolls down to
+// it and no further; across, nothing to scroll. Undo takes the room away again, redo gives it.
+TEST_F(ClipboardTest, PastingFarDownInAWindowWithoutArtworkScrollsDownToItOnly)
+{
+    frame->show();
+    frame->TreeView()->setCurrentItem(frame->TreeView()->RootItem());
+    frame->TreeView()->OnInsertWindow();
+    Key(Qt::Key_Escape);
+    Show("IDW_WINDOW1");
+    if (HasFatalFailure())
+        return;
+    const auto expectScrolling = [&](int down, const char* after) {
+        QApplication::processEvents();
+        EXPECT_EQ(watch->horizontalScrollBar()->maximum(), 0) << after;
+        EXPECT_EQ(watch->verticalScrollBar()->maximum(), down ? down - watch->viewport()->height() : 0) << after;
+    };
+    expectScrolling(0, "shown");
+    QGuiApplication::clipboard()->setText("[W_0]\nType=EDIT\nIDs=IDC_LOW\nRect=20,1000,120,1020\n");
+    QApplication::processEvents();
+    FrameKey(Qt::Key_V);
+    ASSERT_EQ(canvas->ItemCount(), 1);
+    const int down = 1020 + CDesignCanvas::kNoBackgroundMargin;
+    expectScrolling(down, "paste");
+    FrameKey(Qt::Key_Z);
+    expectScrolling(0, "undo");
+    FrameKey(Qt::Key_Y);
+    expectScrolling(down, "redo");
 }
 
 }  // namespace
