@@ -348,17 +348,27 @@ void SkinDocument::SetControlRects(ItemUid window, const std::vector<RectChange>
     Window* w = Own(window);
     if (!w || rects.empty())
         return;
+    // A drag moves one control many times a second: a few are looked up one by one, many
+    // through a map of the window's controls.
     std::unordered_map<ItemUid, size_t> at;
-    at.reserve(w->controls.size());
-    for (size_t i = 0; i < w->controls.size(); ++i)
-        at.emplace(w->controls[i], i);
+    if (rects.size() > kFewControls) {
+        at.reserve(w->controls.size());
+        for (size_t i = 0; i < w->controls.size(); ++i)
+            at.emplace(w->controls[i], i);
+    }
     std::vector<ItemUid> changed;
     changed.reserve(rects.size());
     for (const RectChange& r : rects) {
-        const auto found = at.find(r.uid);
-        if (found == at.end())
+        int index = -1;
+        if (rects.size() > kFewControls) {
+            const auto found = at.find(r.uid);
+            index = found == at.end() ? -1 : int(found->second);
+        } else {
+            index = ControlIndex(*w, r.uid);
+        }
+        if (index < 0)
             continue;
-        skin::SkinRect& rect = w->own->controls[found->second]->Rect;
+        skin::SkinRect& rect = w->own->controls[size_t(index)]->Rect;
         if (rect == r.rect)
             continue;
         rect = r.rect;

@@ -148,6 +148,7 @@ private:
     const Window* Find(ItemUid window) const;
     Window* Own(ItemUid window);
     int ControlIndex(const Window& w, ItemUid control) const;
+    static constexpr size_t kFewControls = 8;
 
     std::vector<std::unique_ptr<Window>> windows_;
     std::unordered_map<ItemUid, Window*> byUid_;
