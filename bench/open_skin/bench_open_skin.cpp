@@ -3,7 +3,8 @@
 // the same file into SkinModel (the part of the open no editor can avoid). The tree lists every
 // window at once; a window's canvas and control items are built when it is first shown.
 //
-// Figures: open time / core read time (target <= 1.3 at 5,000 windows) and the open time
+// Figures: open time / core read time (target <= 1.5 at 500 windows, 1.2 times what it was before
+// the editor's skin document, and <= 1.3 at 5,000 windows) and the open time
 // (target < 1 s); the memory the open adds at its peak / the file's size (target <= 2);
 // showing one window's canvas after the open (target < 20 ms); saving the 5,000-window skin
 // without showing a window / what quillo-skin resave does with it, read and write (target <= 1.5).
@@ -251,8 +252,10 @@ int main(int argc, char** argv)
     std::printf("\nskins of 40 controls per window: 500 windows %.1f MB, 5,000 windows %.1f MB\n",
                 gSkins.count(500) ? double(QFileInfo(gSkins[500]).size()) / 1e6 : 0.0,
                 gSkins.count(5000) ? double(QFileInfo(gSkins[5000]).size()) / 1e6 : 0.0);
+    // Before the editor kept its own skin document the 500-window open took 1.22 to 1.25 times the
+    // core read on the machine that measured it; the document may cost at most a fifth more.
     collector.PrintRatio("open 500 windows / core read", "BM_Open/500/iterations:3/manual_time",
-                         "BM_CoreRead/500/iterations:3/manual_time");
+                         "BM_CoreRead/500/iterations:3/manual_time", 1.5);
     collector.PrintRatio("open 5,000 windows / core read", "BM_Open/5000/iterations:3/manual_time",
                          "BM_CoreRead/5000/iterations:3/manual_time", 1.3, 1000);
     collector.PrintRatio("show one window after the open / open", "BM_ShowOneWindow/5000/iterations:16/manual_time",
