@@ -80,6 +80,7 @@ CWndTreeView::CWndTreeView(CQuilloDoc* doc, QWidget* parent) : QTreeWidget(paren
         return;
     doc_->SetTreeView(this);
     const editor::SkinDocument* model = &doc_->Model();
+    connect(model, &editor::SkinDocument::aboutToReset, this, &CWndTreeView::DropWindowItems);
     connect(model, &editor::SkinDocument::reset, this, &CWndTreeView::ListModelWindows);
     connect(model, &editor::SkinDocument::windowInserted, this, &CWndTreeView::OnWindowInserted);
     connect(model, &editor::SkinDocument::windowAboutToBeRemoved, this, &CWndTreeView::OnWindowAboutToBeRemoved);
@@ -91,13 +92,19 @@ QTreeWidgetItem* CWndTreeView::NewWindowItem(editor::ItemUid window)
     return new CWindowItem(this, window, doc_->Model().Name(window));
 }
 
+void CWndTreeView::DropWindowItems()
+{
+    // While the records they show are still there; taken out at once, then freed with their canvases.
+    if (QTreeWidgetItem* root = RootItem())
+        qDeleteAll(root->takeChildren());
+}
+
 void CWndTreeView::ListModelWindows()
 {
     QTreeWidgetItem* root = RootItem();
     if (!root)
         return;
-    for (QTreeWidgetItem* item : WindowItems())
-        delete item;  // frees its canvas
+    DropWindowItems();
     QList<QTreeWidgetItem*> items;
     const std::vector<editor::ItemUid> windows = doc_->Model().WindowIds();
     items.reserve(qsizetype(windows.size()));

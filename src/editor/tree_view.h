@@ -87,6 +87,7 @@ protected slots:
 private:
     QAction* MakeAction(QMenu* menu, int id, const QString& text);
     // Following the model.
+    void DropWindowItems();
     void ListModelWindows();
     void OnWindowInserted(editor::ItemUid window, int index);
     void OnWindowAboutToBeRemoved(editor::ItemUid window);

@@ -159,6 +159,7 @@ skin::SkinSnapshot SkinDocument::Snapshot() const
 
 void SkinDocument::Clear()
 {
+    emit aboutToReset();
     windows_.clear();
     byUid_.clear();
     emit reset();
@@ -166,6 +167,7 @@ void SkinDocument::Clear()
 
 void SkinDocument::Load(const skin::SkinModel& model)
 {
+    emit aboutToReset();
     windows_.clear();
     byUid_.clear();
     windows_.reserve(model.windows().size());

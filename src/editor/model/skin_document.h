@@ -133,7 +133,8 @@ signals:
     void controlRectsChanged(editor::ItemUid window, const std::vector<editor::ItemUid>& controls);
     void controlRecordChanged(editor::ItemUid window, editor::ItemUid control);
     void controlsReordered(editor::ItemUid window);
-    // After Clear and Load.
+    // Before Clear and Load let go of every window (views drop what shows them), and after.
+    void aboutToReset();
     void reset();
 
 private:
