@@ -18,8 +18,9 @@ constexpr std::array<std::pair<const char*, ArtState>, 4> kStates{
 QRect ButtonRect(const QRect& slot) { return slot.adjusted(20, 1, -20, -1); }
 QRect OptionRect(const QRect& slot) { return slot.adjusted(4, 3, -4, -3); }
 QRect FieldRect(const QRect& slot) { return slot.adjusted(0, 2, 0, -2); }
-// The combo box as designed: the box 21 high (the drop list below it is not drawn).
-QRect ComboRect(const QRect& slot) { return QRect(slot.left(), slot.top() + 2, slot.width(), 21); }
+// The combo box as designed: the box 24 high, the height the editor gives it (the drop list below
+// it is not drawn).
+QRect ComboRect(const QRect& slot) { return QRect(slot.left(), slot.top(), slot.width(), 24); }
 constexpr int kComboButtonWidth = 16;
 
 // A raised face with rounded corners, lit from the top; pressed it sinks and darkens.
