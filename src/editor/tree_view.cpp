@@ -224,6 +224,10 @@ QTreeWidgetItem* CWndTreeView::ItemOfCanvas(const CDesignCanvas* canvas) const
 
 void CWndTreeView::OnDeleteItem(QTreeWidgetItem* item)
 {
+    // Its label edit, if open, ends with it: the edit's end comes while the item is taken out
+    // of the tree, when it is no window item any more.
+    if (editing_.isValid() && itemFromIndex(editing_) == item)
+        editing_ = QPersistentModelIndex();
     CWindowItem* w = asWindowItem(item);
     if (!w || !w->canvas)
         return;
@@ -443,16 +447,28 @@ bool CWndTreeView::EndLabelEdit(QTreeWidgetItem* item, const QString* newText)
     return true;
 }
 
+bool CWndTreeView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (!QTreeWidget::edit(index, trigger, event))
+        return false;
+    editing_ = index;
+    return true;
+}
+
+QTreeWidgetItem* CWndTreeView::EditedItem() const { return editing_.isValid() ? itemFromIndex(editing_) : nullptr; }
+
 void CWndTreeView::commitData(QWidget* editor)
 {
     if (checkingLabel_)
         return;  // a message box of the check took the focus away; the check decides
     auto* line = qobject_cast<QLineEdit*>(editor);
-    QTreeWidgetItem* item = currentItem();
-    if (!line || !item) {
+    if (!line) {
         QTreeWidget::commitData(editor);
         return;
     }
+    QTreeWidgetItem* item = EditedItem();
+    if (!item)
+        return;  // the item went while its name was open (an undo took it): nothing to name
     const QString text = line->text();
     checkingLabel_ = true;
     const bool taken = EndLabelEdit(item, &text);
@@ -465,7 +481,7 @@ void CWndTreeView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
 {
     if (checkingLabel_)
         return;
-    QTreeWidgetItem* item = currentItem();
+    QTreeWidgetItem* item = EditedItem();
     if (!commitSeen_ && item) {
         // Cancelled: the item's current text goes through the same checks.
         checkingLabel_ = true;
@@ -475,6 +491,7 @@ void CWndTreeView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
     const bool restart = restartEdit_;
     commitSeen_ = false;
     restartEdit_ = false;
+    editing_ = QPersistentModelIndex();
     QTreeWidget::closeEditor(editor, hint == QAbstractItemDelegate::RevertModelCache ? hint
                                                                                      : QAbstractItemDelegate::NoHint);
     if (restart && item)

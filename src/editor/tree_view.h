@@ -5,6 +5,7 @@
 
 #include "editor/model/skin_document.h"
 
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTreeWidget>
 
@@ -80,6 +81,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+    using QTreeWidget::edit;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+
 protected slots:
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -99,4 +103,8 @@ private:
     bool checkingLabel_ = false;
     bool restartEdit_ = false;
     bool commitSeen_ = false;
+    // The item whose label is being edited, none once it is gone: an undo may remove the item
+    // while its name is open, and the edit's end must not name the item current after it.
+    QPersistentModelIndex editing_;
+    QTreeWidgetItem* EditedItem() const;
 };
