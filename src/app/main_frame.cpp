@@ -560,7 +560,11 @@ void CMainFrame::SetEditorBackColor(skin::Colour colour)
 
 void CMainFrame::RefreshTitle()
 {
-    const QString title = doc_ ? doc_->Title() : QString();
+    // A skin with edits not yet saved shows a star after its name, as editors do; undoing back
+    // to the saved state takes it away again.
+    QString title = doc_ ? doc_->Title() : QString();
+    if (!title.isEmpty() && doc_->IsModified())
+        title += QLatin1Char('*');
     setWindowTitle(title.isEmpty() ? CQuilloDoc::kAppTitle : title + QStringLiteral(" - ") + CQuilloDoc::kAppTitle);
 }
 

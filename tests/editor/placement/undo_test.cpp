@@ -225,11 +225,19 @@ TEST_F(UndoTest, TheSavedPointIsCleanAndANewEditDropsTheRedoSteps)
 {
     const std::string opened = Bytes();
     QTest::mouseClick(Item(0), Qt::LeftButton, {}, QPoint(40, 15));
+    const QString cleanTitle = frame->windowTitle();
+    EXPECT_FALSE(cleanTitle.contains('*')) << cleanTitle.toStdString();
     Key(Qt::Key_Right);
     Key(Qt::Key_Right);
     EXPECT_TRUE(Modified());
+    EXPECT_TRUE(frame->windowTitle().endsWith("* - Quillo")) << frame->windowTitle().toStdString();
+    Undo();
+    EXPECT_FALSE(Modified()) << "undone back to the opened state, which is the saved one";
+    EXPECT_EQ(frame->windowTitle(), cleanTitle);
+    Redo();
     FrameKey(Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(Modified());
+    EXPECT_EQ(frame->windowTitle(), cleanTitle);
     const std::string saved = Bytes();
     EXPECT_EQ(ReadSkinBytes(), saved);
 
