@@ -102,11 +102,8 @@ bool CControlItem::OpenProperties()
     return true;
 }
 
-void CControlItem::paintEvent(QPaintEvent*)
+const QImage& CControlItem::Overlay()
 {
-    const QImage* back = canvas_ ? canvas_->BackBuffer() : nullptr;
-    if (!back)
-        return;
     // What the item draws over the canvas (frame, handles, caption) is kept as a transparent
     // layer until it changes: a move of many controls then only copies pixels.
     const OverlayKey key{size(), version_, IsSelected(), kindLabel_,
@@ -124,10 +121,24 @@ void CControlItem::paintEvent(QPaintEvent*)
         editor::PaintControlPreview(layer, &nothingUnder, QPoint(2, 2), size(), *record_, key.title, key.selected,
                                     key.kindLabel, key.filled);
     }
+    return overlay_;
+}
+
+void CControlItem::PaintOverlay(QPainter& painter, QPoint at)
+{
+    if (canvas_)
+        painter.drawImage(at, Overlay());
+}
+
+void CControlItem::paintEvent(QPaintEvent*)
+{
+    const QImage* back = canvas_ ? canvas_->BackBuffer() : nullptr;
+    if (!back)
+        return;
     QPainter painter(this);
     // The part of the canvas under the item; what lies beyond the buffer stays as it is.
     const QRect under = QRect(pos(), size()).intersected(back->rect());
     if (!under.isEmpty())
         painter.drawImage(under.topLeft() - pos(), *back, under);
-    painter.drawImage(0, 0, overlay_);
+    PaintOverlay(painter, QPoint(0, 0));
 }

@@ -13,6 +13,7 @@
 #include <memory>
 
 class CDesignCanvas;
+class QPainter;
 
 class CControlItem : public QWidget {
     Q_OBJECT
@@ -66,6 +67,8 @@ public:
     static constexpr int kPropertiesCommand = 32788;
     void ShowContextMenu(QPoint globalPos);
     editor::HitZone ZoneAt(QPoint point) const;
+    // Draws the item's frame, handles and caption (not the canvas under them) at `at`.
+    void PaintOverlay(QPainter& painter, QPoint at);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -89,6 +92,7 @@ private:
         bool operator==(const OverlayKey&) const = default;
     };
     QImage overlay_;
+    const QImage& Overlay();
     std::optional<OverlayKey> overlayKey_;
     quint64 version_ = 0;  // counts the record's changes
 };

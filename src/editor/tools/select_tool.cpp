@@ -2,6 +2,7 @@
 
 #include "editor/control_item.h"
 #include "editor/design_canvas.h"
+#include "editor/group_drag_proxy.h"
 #include "platform/font_color.h"
 
 #include <QApplication>
@@ -11,7 +12,11 @@
 
 namespace editor {
 
-SelectTool::~SelectTool() { delete band_.data(); }
+SelectTool::~SelectTool()
+{
+    delete proxy_.data();
+    delete band_.data();
+}
 
 bool SelectTool::Busy() const { return (drag_ && drag_->item) || bandOrigin_.has_value(); }
 
@@ -99,13 +104,18 @@ bool SelectTool::ItemPress(CControlItem& item, QMouseEvent* event)
     }
     drag_ = ItemGesture{&item, ItemDrag{zone, event->globalPosition().toPoint(), item.geometry()}, {}, pickAlone};
     std::vector<ItemUid> moving{item.Uid()};
+    std::vector<CControlItem*> others;
     if (zone == HitZone::Client)
         for (CControlItem* other : canvas_.Items())
             if (other != &item && other->IsSelected()) {
                 drag_->group.emplace_back(other->Uid(), other->geometry());
                 moving.push_back(other->Uid());
+                others.push_back(other);
             }
     canvas_.BeginGesture(moving);
+    delete proxy_.data();
+    if (!others.empty())
+        proxy_ = new CGroupDragProxy(&canvas_, others);
     ShowZoneCursor(item, zone);
     return true;
 }
@@ -131,6 +141,8 @@ bool SelectTool::ItemMove(CControlItem& item, QMouseEvent* event)
     for (const auto& [other, start] : drag_->group)
         rects.push_back({other, platform::SkinRectFromRect(start.translated(delta))});
     canvas_.MoveGesture(rects);
+    if (proxy_)
+        proxy_->Follow();
     canvas_.ItemGeometryChanged(&item);
     return true;
 }
@@ -153,6 +165,7 @@ void SelectTool::EndDrag()
         return;
     const ItemGesture gesture = std::move(*drag_);
     drag_.reset();
+    delete proxy_.data();
     CControlItem* item = gesture.item;
     if (!item)  // the control went while it was dragged: nothing of the drag is left to record
         return;

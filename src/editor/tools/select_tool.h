@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+class CGroupDragProxy;
 class QRubberBand;
 
 namespace editor {
@@ -56,6 +57,8 @@ private:
     std::optional<ItemGesture> drag_;
     std::optional<QPoint> bandOrigin_;
     QPointer<QRubberBand> band_;
+    // While several controls move: the ones taken along, drawn as one layer.
+    QPointer<CGroupDragProxy> proxy_;
 
     void ShowZoneCursor(CControlItem& item, HitZone zone) const;
     void EndDrag();
