@@ -123,6 +123,29 @@ TEST_F(SelectionTest, SelectedControlsMoveNudgeAndDeleteTogetherInOneStepEach)
     EXPECT_EQ(canvas->ItemCount(), 3);
 }
 
+TEST_F(SelectionTest, ADragOfSeveralControlsLooksMidwayAsTheyLookWhenDroppedThere)
+{
+    const QRect start = Item(2)->geometry();
+    Click(Item(0), {10, 10});
+    Click(Item(2), {10, 10}, Qt::ControlModifier);
+    QTest::mouseMove(Item(0), {30, 12});
+    QTest::mousePress(Item(0), Qt::LeftButton, {}, {30, 12});
+    const QPoint global = Item(0)->mapToGlobal(QPoint(30, 12));
+    QTest::mouseMove(Item(0), Item(0)->mapFromGlobal(global + QPoint(8, 4)));
+    QTest::mouseMove(Item(0), Item(0)->mapFromGlobal(global + QPoint(16, 8)));
+    QApplication::processEvents();
+    const QImage midway = canvas->grab().toImage();
+    EXPECT_EQ(Item(2)->ItemRect().left, start.left() + 16) << "the document follows the drag live";
+
+    QTest::mouseRelease(Item(0), Qt::LeftButton, {}, Item(0)->mapFromGlobal(global + QPoint(16, 8)));
+    QApplication::processEvents();
+    EXPECT_TRUE(Item(2)->isVisible());
+    EXPECT_EQ(Item(2)->geometry(), start.translated(16, 8));
+    EXPECT_TRUE(canvas->grab().toImage() == midway) << "the control taken along showed where it was dropped";
+    EXPECT_EQ(History().undoText(), "Move 2 Controls");
+    EXPECT_EQ(History().count(), 1);
+}
+
 TEST_F(SelectionTest, FormatLinesUpTheSelectionOnTheCurrentControlInOneStep)
 {
     const auto action = [this](int id) {
