@@ -10,6 +10,7 @@
 #include "editor/tree_view.h"
 #include "editor/watch_view.h"
 #include "platform/font_color.h"
+#include "ratio_report.h"
 #include "scripted.h"
 #include "skin/skin_model.h"
 #include "skin/writer.h"
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,5 +118,18 @@ struct Editor : Shell {
     }
     CDesignCanvas* canvas = nullptr;
 };
+
+// The main of an editing benchmark: offscreen unless a platform is chosen, one application,
+// the window's background written, every benchmark run, then `report` prints the ratios.
+inline int RunEditorBenchmarks(int argc, char** argv, const std::function<void(const benchratio::Collector&)>& report)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    WriteBackground();
+    report(benchratio::RunAll(argc, argv));
+    benchmark::Shutdown();
+    return 0;
+}
 
 }  // namespace benchedit

@@ -102,13 +102,8 @@ BENCHMARK(BM_GroupDragStep)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchedit::WriteBackground();
-    const benchratio::Collector& collector = benchratio::RunAll(argc, argv);
-    collector.PrintRatio("one drag step, 200 controls", "BM_DragStep/200", "BM_DragStep/1", 1.5, 4);
-    collector.PrintRatio("one drag step, 200 selected", "BM_GroupDragStep/200", "BM_DragStep/1", 3, 4);
-    benchmark::Shutdown();
-    return 0;
+    return benchedit::RunEditorBenchmarks(argc, argv, [](const benchratio::Collector& collector) {
+        collector.PrintRatio("one drag step, 200 controls", "BM_DragStep/200", "BM_DragStep/1", 1.5, 4);
+        collector.PrintRatio("one drag step, 200 selected", "BM_GroupDragStep/200", "BM_DragStep/1", 3, 4);
+    });
 }

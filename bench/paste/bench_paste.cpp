@@ -93,18 +93,13 @@ BENCHMARK(BM_UndoPaste)->Arg(2000)->Iterations(5)->UseManualTime()->Unit(benchma
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchedit::WriteBackground();
-    const benchratio::Collector& collector = benchratio::RunAll(argc, argv);
-    const std::string suffix = "/iterations:5/manual_time";
-    collector.PrintRatio("paste 200 controls / paste 1", "BM_Paste/200" + suffix, "BM_Paste/1" + suffix);
-    collector.PrintRatio("paste 2,000 controls / paste 1", "BM_Paste/2000" + suffix, "BM_Paste/1" + suffix, 0, 500);
-    collector.PrintRatio("100,000 on the clipboard / paste 2,000", "BM_Paste/100000" + suffix, "BM_Paste/2000" + suffix,
-                         1.5);
-    collector.PrintRatio("undo the paste of 2,000 / paste 2,000", "BM_UndoPaste/2000" + suffix,
-                         "BM_Paste/2000" + suffix, 0, 100);
-    benchmark::Shutdown();
-    return 0;
+    return benchedit::RunEditorBenchmarks(argc, argv, [](const benchratio::Collector& collector) {
+        const std::string suffix = "/iterations:5/manual_time";
+        collector.PrintRatio("paste 200 controls / paste 1", "BM_Paste/200" + suffix, "BM_Paste/1" + suffix);
+        collector.PrintRatio("paste 2,000 controls / paste 1", "BM_Paste/2000" + suffix, "BM_Paste/1" + suffix, 0, 500);
+        collector.PrintRatio("100,000 on the clipboard / paste 2,000", "BM_Paste/100000" + suffix, "BM_Paste/2000" + suffix,
+                             1.5);
+        collector.PrintRatio("undo the paste of 2,000 / paste 2,000", "BM_UndoPaste/2000" + suffix,
+                             "BM_Paste/2000" + suffix, 0, 100);
+    });
 }

@@ -84,15 +84,10 @@ BENCHMARK(BM_RedoDelete200)->UseManualTime()->Unit(benchmark::kMillisecond)->Ite
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchedit::WriteBackground();
-    const benchratio::Collector& collector = benchratio::RunAll(argc, argv);
-    collector.PrintRatio("undo a delete of 200 controls / delete", "BM_UndoDelete200/iterations:20/manual_time",
-                         "BM_Delete200/iterations:20/manual_time", 0, 50);
-    collector.PrintRatio("redo a delete of 200 controls / delete", "BM_RedoDelete200/iterations:20/manual_time",
-                         "BM_Delete200/iterations:20/manual_time", 0, 50);
-    benchmark::Shutdown();
-    return 0;
+    return benchedit::RunEditorBenchmarks(argc, argv, [](const benchratio::Collector& collector) {
+        collector.PrintRatio("undo a delete of 200 controls / delete", "BM_UndoDelete200/iterations:20/manual_time",
+                             "BM_Delete200/iterations:20/manual_time", 0, 50);
+        collector.PrintRatio("redo a delete of 200 controls / delete", "BM_RedoDelete200/iterations:20/manual_time",
+                             "BM_Delete200/iterations:20/manual_time", 0, 50);
+    });
 }

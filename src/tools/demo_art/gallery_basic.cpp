@@ -88,13 +88,22 @@ void CheckedImages(FileSet& out, const char* stem, Option option, const QRect& r
     }
 }
 
-template <class Record> void NameCheckedImages(Record& r, const char16_t* stem)
+// A check box or radio button at `slot`: its caption left-aligned beside the box, its checked
+// faces in the images named after `stem`.
+template <ControlKind K>
+typename skin::RecordOf<K>::type& AddOption(ControlList& out, std::u16string id, const QRect& slot,
+                                             std::u16string caption, const std::u16string& stem)
 {
-    const std::u16string s(stem);
-    r.BKCN = s + u"_N.bmp";
-    r.BKCH = s + u"_H.bmp";
-    r.BKCS = s + u"_S.bmp";
-    r.BKCD = s + u"_D.bmp";
+    auto& r = out.add<K>(std::move(id), OptionRect(slot));
+    r.Caption = std::move(caption);
+    r.IsTabStop = 1;
+    r.HorAlignMode = skin::HorAlign_LEFT;
+    r.HorAlig = u"20";
+    r.BKCN = stem + u"_N.bmp";
+    r.BKCH = stem + u"_H.bmp";
+    r.BKCS = stem + u"_S.bmp";
+    r.BKCD = stem + u"_D.bmp";
+    return r;
 }
 
 // Where each basic control sits; the places are found by their labels, as the table gives them.
@@ -120,12 +129,7 @@ void CheckArt(Pixels& p, const QRect& slot, ArtState state)
 
 void CheckControls(ControlList& out, const QRect& slot)
 {
-    auto& check = out.add<ControlKind::Check>(u"IDC_CHECK", OptionRect(slot));
-    check.Caption = u"Check box";
-    check.IsTabStop = 1;
-    check.HorAlignMode = skin::HorAlign_LEFT;
-    check.HorAlig = u"20";
-    NameCheckedImages(check, u"CheckOn");
+    AddOption<ControlKind::Check>(out, u"IDC_CHECK", slot, u"Check box", u"CheckOn");
 }
 
 void CheckImages(FileSet& out) { CheckedImages(out, "CheckOn", Option::Check, OptionRect(SlotAt("CHECK"))); }
@@ -137,13 +141,7 @@ void RadioArt(Pixels& p, const QRect& slot, ArtState state)
 
 void RadioControls(ControlList& out, const QRect& slot)
 {
-    auto& radio = out.add<ControlKind::Radio>(u"IDC_RADIO", OptionRect(slot));
-    radio.Caption = u"Radio button";
-    radio.IsTabStop = 1;
-    radio.IsGroup = 1;
-    radio.HorAlignMode = skin::HorAlign_LEFT;
-    radio.HorAlig = u"20";
-    NameCheckedImages(radio, u"RadioOn");
+    AddOption<ControlKind::Radio>(out, u"IDC_RADIO", slot, u"Radio button", u"RadioOn").IsGroup = 1;
 }
 
 void RadioImages(FileSet& out) { CheckedImages(out, "RadioOn", Option::Radio, OptionRect(SlotAt("RADIO"))); }
