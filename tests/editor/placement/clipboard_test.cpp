@@ -58,6 +58,14 @@ public:
         ASSERT_NE(canvas, nullptr);
         QApplication::processEvents();
     }
+    // Inserts a window (its name left as given) and shows it.
+    void ShowNewWindow()
+    {
+        frame->TreeView()->setCurrentItem(frame->TreeView()->RootItem());
+        frame->TreeView()->OnInsertWindow();
+        Key(Qt::Key_Escape);
+        Show("IDW_WINDOW1");
+    }
     void Select(std::initializer_list<int> indexes)
     {
         bool first = true;
@@ -138,10 +146,7 @@ TEST_F(ClipboardTest, CopyInOneWindowPasteThereAndInAnotherUndoEachPaste)
     EXPECT_EQ(History().index(), 2);
 
     // Another window: the same place and the names as they were.
-    frame->TreeView()->setCurrentItem(frame->TreeView()->RootItem());
-    frame->TreeView()->OnInsertWindow();
-    Key(Qt::Key_Escape);
-    Show("IDW_WINDOW1");
+    ShowNewWindow();
     if (HasFatalFailure())
         return;
     EXPECT_EQ(canvas->ItemCount(), 0);
@@ -362,10 +367,7 @@ TEST_F(ClipboardTest, TextThatIsNoSkinTextOrTooMuchOfIt)
 TEST_F(ClipboardTest, PastingFarDownInAWindowWithoutArtworkScrollsDownToItOnly)
 {
     frame->show();
-    frame->TreeView()->setCurrentItem(frame->TreeView()->RootItem());
-    frame->TreeView()->OnInsertWindow();
-    Key(Qt::Key_Escape);
-    Show("IDW_WINDOW1");
+    ShowNewWindow();
     if (HasFatalFailure())
         return;
     const auto expectScrolling = [&](int down, const char* after) {
