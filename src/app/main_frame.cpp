@@ -317,30 +317,22 @@ void CMainFrame::CreateMenus()
     }
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    QAction* toolbar = AddAction(view, ID_VIEW_TOOLBAR, QStringLiteral("&Toolbar"),
-                                 QStringLiteral("Show or hide the toolbar\nToggle ToolBar"));
-    toolbar->setCheckable(true);
-    connect(toolbar, &QAction::triggered, this, [this] {
-        toolBar_->setVisible(!toolBar_->isVisible());
-        UpdateCommandUI();
-    });
-    QAction* bar = AddAction(view, ID_VIEW_CONTROLS_BAR, QStringLiteral("Controls Bar"));
-    bar->setCheckable(true);
-    connect(bar, &QAction::triggered, this, &CMainFrame::OnViewControlsBar);
-    QAction* formatBar = AddAction(view, ID_VIEW_FORMAT_BAR, QStringLiteral("&Format Bar"),
-                                   QStringLiteral("Show or hide the Format toolbar\nToggle Format Bar"));
-    formatBar->setCheckable(true);
-    connect(formatBar, &QAction::triggered, this, [this] {
-        formatBar_->setVisible(!formatBar_->isVisible());
-        UpdateCommandUI();
-    });
-    QAction* status = AddAction(view, ID_VIEW_STATUS_BAR, QStringLiteral("&Status Bar"),
-                                QStringLiteral("Show or hide the status bar\nToggle StatusBar"));
-    status->setCheckable(true);
-    connect(status, &QAction::triggered, this, [this] {
-        statusBar()->setVisible(!statusBar()->isVisible());
-        UpdateCommandUI();
-    });
+    // Each of these shows or hides its bar (see ViewBar) and is checked while the bar shows.
+    const struct {
+        int id;
+        const char* text;
+        const char* prompt;
+    } barCommands[] = {
+        {ID_VIEW_TOOLBAR, "&Toolbar", "Show or hide the toolbar\nToggle ToolBar"},
+        {ID_VIEW_CONTROLS_BAR, "Controls Bar", ""},
+        {ID_VIEW_FORMAT_BAR, "&Format Bar", "Show or hide the Format toolbar\nToggle Format Bar"},
+        {ID_VIEW_STATUS_BAR, "&Status Bar", "Show or hide the status bar\nToggle StatusBar"},
+    };
+    for (const auto& command : barCommands) {
+        QAction* action = AddAction(view, command.id, QString::fromLatin1(command.text), QString::fromLatin1(command.prompt));
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, id = command.id] { ToggleBar(id); });
+    }
     connect(AddAction(view, ID_WINDOW_SPLIT, QStringLiteral("S&plit"),
                       QStringLiteral("Split the active window into panes\nSplit")),
             &QAction::triggered, this, &CMainFrame::OnSplit);
@@ -606,20 +598,17 @@ bool CMainFrame::ZoomEnabled() const { return doc_ && doc_->HasPath() && watch_ 
 
 void CMainFrame::UpdateCommandUI()
 {
-    if (QAction* a = Action(ID_VIEW_CONTROLS_BAR)) {
+    for (const int id : {ID_VIEW_TOOLBAR, ID_VIEW_CONTROLS_BAR, ID_VIEW_FORMAT_BAR, ID_VIEW_STATUS_BAR})
+        if (QAction* a = Action(id)) {
+            const QWidget* bar = ViewBar(id);
+            a->setChecked(bar && bar->isVisible());
+        }
+    if (QAction* a = Action(ID_VIEW_CONTROLS_BAR))
         a->setEnabled(ControlsBarEnabled());
-        a->setChecked(controlsBar_ && controlsBar_->isVisible());
-    }
     if (QAction* a = Action(ID_VIEW_ZOOM))
         a->setEnabled(ZoomEnabled());
-    if (QAction* a = Action(ID_VIEW_TOOLBAR))
-        a->setChecked(toolBar_ && toolBar_->isVisible());
-    if (QAction* a = Action(ID_VIEW_STATUS_BAR))
-        a->setChecked(statusBar()->isVisible());
     if (QAction* a = Action(ID_FILE_NEW_PROJECT))
         a->setEnabled(generator_ != nullptr);
-    if (QAction* a = Action(ID_VIEW_FORMAT_BAR))
-        a->setChecked(formatBar_ && formatBar_->isVisible());
     UpdateFormatCommands();
     UpdateEditCommands();
     if (QAction* a = Action(ID_EDIT_UNDO_HISTORY))
@@ -686,11 +675,25 @@ void CMainFrame::OnEditPaste()
         editor::clipboard::PasteFromClipboard(*canvas, this);
 }
 
-void CMainFrame::OnViewControlsBar()
+void CMainFrame::OnViewControlsBar() { ToggleBar(ID_VIEW_CONTROLS_BAR); }
+
+QWidget* CMainFrame::ViewBar(int commandId) const
 {
-    if (!controlsBar_)
+    switch (commandId) {
+    case ID_VIEW_TOOLBAR: return toolBar_;
+    case ID_VIEW_CONTROLS_BAR: return controlsBar_;
+    case ID_VIEW_FORMAT_BAR: return formatBar_;
+    case ID_VIEW_STATUS_BAR: return statusBar();
+    default: return nullptr;
+    }
+}
+
+void CMainFrame::ToggleBar(int commandId)
+{
+    QWidget* bar = ViewBar(commandId);
+    if (!bar)
         return;
-    controlsBar_->setVisible(!controlsBar_->isVisible());
+    bar->setVisible(!bar->isVisible());
     UpdateCommandUI();
 }
 

@@ -161,6 +161,10 @@ private:
     void CreateClient();
     bool ZoomEnabled() const;
     bool ControlsBarEnabled() const;
+    // The bar a View command shows and hides (toolbar, Controls bar, Format bar, status bar),
+    // or null for any other command.
+    QWidget* ViewBar(int commandId) const;
+    void ToggleBar(int commandId);
     // The canvas the Edit and Format commands work on: the one shown, or none.
     CDesignCanvas* ShownCanvas() const;
 

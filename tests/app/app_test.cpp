@@ -223,6 +223,38 @@ TEST_F(AppTest, ControlsBarAndZoomFollowTheShownCanvas)
     EXPECT_TRUE(bar->isEnabled());
 }
 
+TEST_F(AppTest, ViewCommandsHideAndShowTheirBarsTheCheckFollowing)
+{
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    frame->show();
+    const struct {
+        int id;
+        QWidget* bar;
+    } cases[] = {
+        {CMainFrame::ID_VIEW_TOOLBAR, frame->findChild<QToolBar*>("59392")},
+        {CMainFrame::ID_VIEW_FORMAT_BAR, frame->FormatBar()},
+        {CMainFrame::ID_VIEW_STATUS_BAR, frame->statusBar()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_NE(c.bar, nullptr);
+        QAction* toggle = frame->Action(c.id);
+        ASSERT_NE(toggle, nullptr);
+        frame->UpdateCommandUI();
+        EXPECT_TRUE(c.bar->isVisible());
+        EXPECT_TRUE(toggle->isChecked());
+        toggle->trigger();
+        EXPECT_FALSE(c.bar->isVisible());
+        EXPECT_FALSE(toggle->isChecked());
+        for (const auto& other : cases)
+            EXPECT_EQ(other.bar->isVisible(), other.bar != c.bar) << "only its own bar";
+        toggle->trigger();
+        EXPECT_TRUE(c.bar->isVisible());
+        EXPECT_TRUE(toggle->isChecked());
+    }
+}
+
 TEST_F(AppTest, MenusCarryTheirIdsTextsAndPrompts)
 {
     CMainFrame* frame = Start();
