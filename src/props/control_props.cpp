@@ -22,27 +22,44 @@ struct Describer {
     DescribeFn describe;
 };
 
-// One dialog description per kind, indexed by the kind. Edit and rich edit share theirs, as
-// do slider and extended slider.
+// Edit and rich edit share their dialog, as do slider and extended slider; these are what
+// each of them shows of its own.
+constexpr EditDialogLook kEditLook{"Edit Properties", true, false};
+constexpr EditDialogLook kRichEditLook{"Rich Edit Properties", false, true};
+constexpr SliderDialogLook kSliderLook{"Slider Properties", false};
+constexpr SliderDialogLook kSliderExLook{"Extended Slider Properties", true};
+
+template <const EditDialogLook& look>
+void DescribeEditAs(PropertyDialog& d, const skin::ControlRecord&)
+{
+    DescribeEdit(d, look);
+}
+template <const SliderDialogLook& look>
+void DescribeSliderAs(PropertyDialog& d, const skin::ControlRecord&)
+{
+    DescribeSlider(d, look);
+}
+
+// One dialog description per kind, indexed by the kind.
 constexpr std::array<Describer, skin::kControlKindCount> kDescribers = {{
     {ControlKind::PushButton, &DescribePushButton},
     {ControlKind::Check, &DescribeCheck},
     {ControlKind::Radio, &DescribeRadio},
     {ControlKind::Static, &DescribeStatic},
-    {ControlKind::Edit, &DescribeEdit},
+    {ControlKind::Edit, &DescribeEditAs<kEditLook>},
     {ControlKind::ComboBox, &DescribeComboBox},
     {ControlKind::Spin, &DescribeSpin},
-    {ControlKind::Slider, &DescribeSlider},
+    {ControlKind::Slider, &DescribeSliderAs<kSliderLook>},
     {ControlKind::Progress, &DescribeProgress},
     {ControlKind::HotKey, &DescribeHotKey},
     {ControlKind::IpAddress, &DescribeIpAddress},
-    {ControlKind::SliderEx, &DescribeSlider},
+    {ControlKind::SliderEx, &DescribeSliderAs<kSliderExLook>},
     {ControlKind::ListCtrl, &DescribeListCtrl},
     {ControlKind::TreeCtrl, &DescribeTreeCtrl},
     {ControlKind::ScrollBarEx, &DescribeScrollBarEx},
     {ControlKind::Thumbnail, &DescribeThumbnail},
     {ControlKind::TreeList, &DescribeTreeList},
-    {ControlKind::RichEdit, &DescribeEdit},
+    {ControlKind::RichEdit, &DescribeEditAs<kRichEditLook>},
     {ControlKind::HtmlCtrl, &DescribeHtmlCtrl},
 }};
 

@@ -9,6 +9,21 @@ namespace props {
 
 using DescribeFn = void (*)(PropertyDialog& d, const skin::ControlRecord& record);
 
+// What the edit dialog shows of its own for each of the two kinds sharing it (the describer
+// table gives each kind its look).
+struct EditDialogLook {
+    const char* title;
+    bool alignable;        // the horizontal alignment list and offset can be used
+    bool disableNoScroll;  // "Disable no scroll" can be used and is stored
+};
+
+// The same for the slider dialog.
+struct SliderDialogLook {
+    const char* title;
+    // "Extended Style:" shows and is stored; "Use Tool Tips" shows (it is stored either way).
+    bool extendedParts;
+};
+
 // The description of `kind`'s dialog, or null while it has none.
 DescribeFn DescriberOf(skin::ControlKind kind);
 
@@ -19,10 +34,10 @@ void DescribeRadio(PropertyDialog& d, const skin::ControlRecord& record);
 void DescribeStatic(PropertyDialog& d, const skin::ControlRecord& record);
 
 // The other kinds. Edit and rich edit share 136, slider and extended slider 138.
-void DescribeEdit(PropertyDialog& d, const skin::ControlRecord& record);         // 136, EDIT and RICHEDIT
+void DescribeEdit(PropertyDialog& d, const EditDialogLook& look);                // 136, EDIT and RICHEDIT
 void DescribeComboBox(PropertyDialog& d, const skin::ControlRecord& record);     // 135
 void DescribeProgress(PropertyDialog& d, const skin::ControlRecord& record);     // 137
-void DescribeSlider(PropertyDialog& d, const skin::ControlRecord& record);       // 138, SLIDER and SLIDEREX
+void DescribeSlider(PropertyDialog& d, const SliderDialogLook& look);            // 138, SLIDER and SLIDEREX
 void DescribeSpin(PropertyDialog& d, const skin::ControlRecord& record);         // 141
 void DescribeHotKey(PropertyDialog& d, const skin::ControlRecord& record);       // 155
 void DescribeIpAddress(PropertyDialog& d, const skin::ControlRecord& record);    // 156

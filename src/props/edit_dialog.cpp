@@ -1,5 +1,5 @@
-// The edit and rich edit dialog (136): one description for both kinds; the kind decides the
-// title and which controls can be used. Multiline and Password exclude each other.
+// The edit and rich edit dialog (136): one description for both kinds; the kind's look decides
+// the title and which controls can be used. Multiline and Password exclude each other.
 
 #include "props/dialog_parts.h"
 #include "props/dialogs.h"
@@ -11,12 +11,9 @@
 
 namespace props {
 
-using skin::ControlKind;
-
-void DescribeEdit(PropertyDialog& d, const skin::ControlRecord&)
+void DescribeEdit(PropertyDialog& d, const EditDialogLook& look)
 {
-    const bool rich = d.kind() == ControlKind::RichEdit;
-    d.setWindowTitle(rich ? QStringLiteral("Rich Edit Properties") : QStringLiteral("Edit Properties"));
+    d.setWindowTitle(QString::fromLatin1(look.title));
     QLineEdit* verOffset = nullptr;
     QCheckBox* multiline = nullptr;
     QCheckBox* password = nullptr;
@@ -25,14 +22,14 @@ void DescribeEdit(PropertyDialog& d, const skin::ControlRecord&)
         auto cols = d.columns();
         d.idBox();
         d.fontButton(1026, "FontN");
-        parts::OffsetRows offsets = parts::AlignmentOffsets(d, [&d, rich] {
+        parts::OffsetRows offsets = parts::AlignmentOffsets(d, [&d, &look] {
             // 1 and 2 select themselves; any other value shows "Left" and is stored as 0.
             d.dropDown(1019, QStringLiteral("Horizontal alignment"), "HorAligMode",
                        {QStringLiteral("Left"), QStringLiteral("Centered"), QStringLiteral("Right")},
                        [](int mode) { return mode == 1 || mode == 2 ? mode : 0; })
-                .setEnabled(!rich);
+                .setEnabled(look.alignable);
         });
-        offsets.horizontal.setEnabled(!rich);
+        offsets.horizontal.setEnabled(look.alignable);
         verOffset = offsets.vertical.edit();
         d.tag();
         cols.next();
@@ -51,8 +48,8 @@ void DescribeEdit(PropertyDialog& d, const skin::ControlRecord&)
         d.check(1194, QStringLiteral("Want return"), "IsWantReturn");
         // No skin-file key carries it: only the rich edit dialog edits it.
         d.check(1195, QStringLiteral("Disable no scroll"), "IsDisableNoScrollEdit")
-            .copyOnlyIf(rich)
-            .setEnabled(rich);
+            .copyOnlyIf(look.disableNoScroll)
+            .setEnabled(look.disableNoScroll);
         d.rightToLeft();
     }
 

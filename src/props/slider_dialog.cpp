@@ -6,10 +6,10 @@
 
 namespace props {
 
-void DescribeSlider(PropertyDialog& d, const skin::ControlRecord&)
+void DescribeSlider(PropertyDialog& d, const SliderDialogLook& look)
 {
-    const bool extended = d.kind() == skin::ControlKind::SliderEx;
-    d.setWindowTitle(extended ? QStringLiteral("Extended Slider Properties") : QStringLiteral("Slider Properties"));
+    const bool extended = look.extendedParts;
+    d.setWindowTitle(QString::fromLatin1(look.title));
     d.idBox();
     parts::Orientation(d);
     // A SLIDER's key list carries neither value; its record holds both all the same.
