@@ -93,7 +93,7 @@ void CSkinHeaderCtrl::SetImages(draw::ImagePtr n, draw::ImagePtr h, draw::ImageP
 
 const draw::Image* CSkinHeaderCtrl::GetImage(int state) const
 {
-    return state >= 0 && state < 4 ? images_[size_t(state)].get() : nullptr;
+    return ImageOfState(images_, state);
 }
 
 bool CSkinHeaderCtrl::IsSkinned() const

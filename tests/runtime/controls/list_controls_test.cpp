@@ -151,6 +151,25 @@ TEST_F(ListTest, HeaderItemImageFollowsPressHoverAndDragOut)
     EXPECT_EQ(Shown(item1), kItemD);
 }
 
+TEST_F(ListTest, HeaderGivesTheImageOfEachStateAndNoneOutsideTheFour)
+{
+    CSkinHeaderCtrl header;
+    const auto solid = [](QColor colour) { return std::make_unique<draw::Image>(SolidImage(4, 4, colour)); };
+    header.SetImages(solid(kItemN), nullptr, solid(kItemS), solid(kItemD), solid(kSeparator));
+    const struct {
+        int state;
+        std::optional<QColor> colour;  // none: no image
+    } cases[] = {{-1, {}}, {0, kItemN}, {1, {}}, {2, kItemS}, {3, kItemD}, {4, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        const draw::Image* image = header.GetImage(c.state);
+        ASSERT_EQ(image != nullptr, c.colour.has_value());
+        if (image)
+            EXPECT_EQ(image->image().pixelColor(0, 0), *c.colour);
+    }
+    EXPECT_EQ(header.GetSeparatorImage()->image().pixelColor(0, 0), kSeparator);
+}
+
 TEST_F(ListTest, MissingNormalOrSeparatorImageGivesTheStandardHeader)
 {
     for (int missing = 0; missing < 2; ++missing) {
