@@ -102,20 +102,25 @@ void FillHtmlCtrl(QWidget* control)
     html->Navigate(HtmlStartPage(QFileInfo(skinFile).completeBaseName()));
 }
 
-// Only the report style has columns to fill.
+// Ten items in every style, in the list's own colours; the report style shows them in two
+// columns under its header, the icon, small icon and list styles by their first column's text.
 void FillListCtrl(QWidget* control)
 {
     auto* list = qobject_cast<CSkinListCtrl*>(control);
-    if (!list || list->property("listStyle").toInt() != skin::ListStyle_Report)
+    if (!list)
         return;
+    const bool report = list->property("listStyle").toInt() == skin::ListStyle_Report;
     list->SetCustomRowDrawing(true);
     list->SetToolTipsEnabled(true);
-    list->Header()->SetHeaderHeight(25);
-    list->InsertColumn(0, QStringLiteral("Column0"), 60);
-    list->InsertColumn(1, QStringLiteral("Column1"), 60);
+    if (report) {
+        list->Header()->SetHeaderHeight(25);
+        list->InsertColumn(0, QStringLiteral("Column0"), 60);
+        list->InsertColumn(1, QStringLiteral("Column1"), 60);
+    }
     for (int i = 0; i < 10; ++i) {
         const int row = list->InsertItem(i, QStringLiteral("Item_%1_0").arg(i));
-        list->SetItemText(row, 1, QStringLiteral("Item_%1_1").arg(i));
+        if (report)
+            list->SetItemText(row, 1, QStringLiteral("Item_%1_1").arg(i));
     }
 }
 

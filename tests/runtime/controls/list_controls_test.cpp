@@ -288,7 +288,7 @@ TEST_F(ListTest, HeaderClickIsAColumnClick)
     EXPECT_EQ(window.notifies.back().iSubItem, 1);
 }
 
-TEST_F(ListTest, TestWindowFillsAReportListOnly)
+TEST_F(ListTest, TestWindowFillsAReportListInTwoColumnsAndAnIconListByTheFirst)
 {
     auto record = Window();
     AddReportList(record, true, {10, 10, 140, 190});
@@ -312,7 +312,10 @@ TEST_F(ListTest, TestWindowFillsAReportListOnly)
     ASSERT_EQ(report->GetItemCount(), 10);
     EXPECT_EQ(report->GetItemText(7, 0), "Item_7_0");
     EXPECT_EQ(report->GetItemText(7, 1), "Item_7_1");
-    EXPECT_EQ(icons->GetItemCount(), 0);
+    ASSERT_EQ(icons->GetItemCount(), 10);
+    EXPECT_EQ(icons->GetItemText(7, 0), "Item_7_0");
+    EXPECT_EQ(icons->ColumnCount(), 1) << "the other styles show only the first column";
+    EXPECT_TRUE(icons->CustomRowDrawing());
 }
 
 TEST_F(ListTest, OddSizesAndManyRowsStayUsable)

@@ -5,6 +5,7 @@
 
 #include "runtime/controls/skin_list.h"
 #include "runtime/controls/skin_list_icons.h"
+#include "runtime/wnd/test_wnd.h"
 
 #include "control_fixture.h"
 
@@ -197,6 +198,37 @@ TEST_F(IconListTest, SmallIconsFlowByTheAlignmentAndTheListStyleInColumns)
     ASSERT_NE(list, nullptr);
     EXPECT_GT(list->IconView()->horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(list->IconView()->verticalScrollBar()->maximum(), 0);
+}
+
+// A designer trying a list in the test window sees its sample items in every style: each
+// item's label drawn in its place over the artwork.
+TEST_F(IconListTest, TestWindowShowsSampleItemsInEveryStyle)
+{
+    const std::pair<int, const char*> styles[] = {
+        {skin::ListStyle_Icon, "icon"}, {skin::ListStyle_SmallIcon, "small icon"}, {skin::ListStyle_List, "list"}};
+    for (const auto& [style, name] : styles) {
+        SCOPED_TRACE(name);
+        auto record = Window();
+        AddList(record, style).IsShowSelAlways = 0;
+        CTestWnd wnd;
+        wnd.SetSkinFolder(folder.path());
+        wnd.AssignRecord(record);
+        ASSERT_TRUE(wnd.LoadFrame());
+        wnd.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+        auto* list = qobject_cast<CSkinListCtrl*>(wnd.Children().at(0).control.data());
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(list->IconView(), nullptr);
+        ASSERT_EQ(list->GetItemCount(), 10);
+        EXPECT_EQ(list->GetItemText(4, 0), "Item_4_0");
+        const QImage shown = Render(list);
+        for (int row : {0, 1}) {
+            const QRect item = list->RowRect(row);
+            ASSERT_TRUE(list->rect().contains(item)) << row;
+            EXPECT_TRUE(InkBox(shown.copy(item), kN).isValid()) << "item " << row << " draws its label";
+        }
+        wnd.close();
+    }
 }
 
 TEST_F(IconListTest, HotAndSelectedItemsShowTheListColoursOverTheArtwork)
