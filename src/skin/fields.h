@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 namespace skin {
 
@@ -130,6 +131,18 @@ std::span<const WindowFieldSpec> WindowFieldTable();
 // The field of `kind` with that key (exact match), or null.
 const FieldSpec* FindField(ControlKind kind, std::string_view key);
 const WindowFieldSpec* FindWindowField(std::string_view key);
+
+// An image a record names: the key and its value (a file name relative to the skin's folder,
+// as the skin holds it; possibly empty).
+struct ImageField {
+    std::string_view key;
+    const Text* value;
+};
+// The image fields of a record that its skin file carries (those a save writes), in key order
+// as its kind's table, or the window's, lists them; into `out`, emptied first. The one place
+// that knows where a record keeps its images.
+void ImageFieldsOf(const ControlRecord& record, std::vector<ImageField>& out);
+void ImageFieldsOf(const WindowFields& window, std::vector<ImageField>& out);
 
 // Keyword forms of the three keyword enumerations.
 std::string_view HorAlignKeyword(int value);    // "DEFAULT" for out-of-range values

@@ -1,6 +1,7 @@
 #pragma once
 // Opening files a skin names or that the user picked: only regular files are opened, so a
-// named pipe or a device never leaves a read waiting for data that never comes.
+// named pipe or a device never leaves a read waiting for data that never comes. Copying such a
+// file beside a skin without replacing anything, and telling whether a name stays in a folder.
 
 #include <cstdio>
 #include <filesystem>
@@ -9,5 +10,13 @@ namespace skin {
 
 // The file opened for binary reading, or null when it is not a regular file or cannot be opened.
 std::FILE* OpenRegularFileForReading(const std::filesystem::path& path);
+
+// Copies the regular file `from` into `to`, which must not exist yet: created exclusively, so
+// neither an existing file nor a symbolic link planted there is followed or overwritten. The
+// copy is on the disk when this returns true; a failed copy leaves no file behind.
+bool CopyToNewFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Whether `file`, resolved through links as far as it exists, lies in `folder` or below it.
+bool LiesInFolder(const std::filesystem::path& file, const std::filesystem::path& folder);
 
 }  // namespace skin

@@ -470,6 +470,29 @@ const FieldSpec* FindField(ControlKind kind, std::string_view key) { return Find
 
 const WindowFieldSpec* FindWindowField(std::string_view key) { return FindIn(WindowFieldTable(), key); }
 
+namespace {
+
+template <class Spec, class Record>
+void ImageFieldsIn(std::span<const Spec> fields, const Record& record, std::vector<ImageField>& out)
+{
+    out.clear();
+    for (const Spec& f : fields)
+        if (f.type == FieldType::Image && (!f.writeIf || f.writeIf(record)))
+            out.push_back({f.key, &f.textAt(record)});
+}
+
+}  // namespace
+
+void ImageFieldsOf(const ControlRecord& record, std::vector<ImageField>& out)
+{
+    ImageFieldsIn(FieldsOf(record.kind()), record, out);
+}
+
+void ImageFieldsOf(const WindowFields& window, std::vector<ImageField>& out)
+{
+    ImageFieldsIn(WindowFieldTable(), window, out);
+}
+
 std::string_view HorAlignKeyword(int value) { return KeywordAt(kHorAlign, value); }
 std::string_view VerAlignKeyword(int value) { return KeywordAt(kVerAlign, value); }
 std::string_view SpinAlignKeyword(int value) { return KeywordAt(kSpinAlign, value); }

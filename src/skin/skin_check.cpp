@@ -46,34 +46,6 @@ const CheckCode& Code(std::string_view code)
 
 // --- the keys the checks look at ------------------------------------------------------------
 
-struct ImageKey {
-    std::string_view key;
-    const Text* value;
-};
-
-// The image keys of a record that its skin file carries (those a save writes), in key order,
-// as the kind's row (or the window's field table) lists them. The one place that knows where
-// a record keeps its images.
-template <class Spec, class Record>
-void ImageKeysIn(std::span<const Spec> fields, const Record& record, std::vector<ImageKey>& out)
-{
-    out.clear();
-    for (const Spec& f : fields)
-        if (f.type == FieldType::Image && (!f.writeIf || f.writeIf(record)))
-            out.push_back({f.key, &f.textAt(record)});
-}
-
-void ControlImageKeys(const ControlSnapshot& control, std::vector<ImageKey>& out)
-{
-    ImageKeysIn(DescriptorOf(control.record->kind()).fields, *control.record, out);
-}
-
-// The window's: its state images BkN to BkD and its base image BkNo.
-void WindowImageKeys(const WindowRecord& window, std::vector<ImageKey>& out)
-{
-    ImageKeysIn(WindowFieldTable(), static_cast<const WindowFields&>(window), out);
-}
-
 constexpr std::string_view kBaseImageKey = "BkNo";
 constexpr std::string_view kNormalImageKey = "BkN";
 
@@ -467,9 +439,9 @@ private:
         else if (win.BkN.empty())
             Add("E110", w, kNoIndex, "BkN", u"BkN is empty: the window cannot be created without its normal image");
 
-        WindowImageKeys(win, keys_);
+        ImageFieldsOf(static_cast<const WindowFields&>(win), keys_);  // BkN to BkD, and BkNo
         std::vector<ImageFile*> images;
-        for (const ImageKey& k : keys_)
+        for (const ImageField& k : keys_)
             images.push_back(CheckImage(w, kNoIndex, k.key, *k.value));
         const auto decoded = [&](std::string_view key) -> std::size_t {
             for (std::size_t i = 0; i < keys_.size(); ++i)
@@ -540,8 +512,8 @@ private:
                             u" of this window");
             }
             CheckRect(w, c, control, base);
-            ControlImageKeys(control, keys_);
-            for (const ImageKey& k : keys_)
+            ImageFieldsOf(*control.record, keys_);
+            for (const ImageField& k : keys_)
                 CheckImage(w, c, k.key, *k.value);
         }
     }
@@ -620,7 +592,7 @@ private:
     std::vector<Finding> out_;
     std::unordered_map<std::u16string_view, std::size_t> controlByName_;
     std::unordered_map<SkinRect, std::size_t, RectHash> controlByRect_;
-    std::vector<ImageKey> keys_;
+    std::vector<ImageField> keys_;
 };
 
 }  // namespace

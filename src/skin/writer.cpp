@@ -427,41 +427,6 @@ bool IsAbsoluteImagePath(std::u16string_view p)
     return (!p.empty() && IsSeparator(p[0])) || (p.size() >= 2 && p[1] == u':');
 }
 
-// Copies a regular file into a file that must not exist yet (created exclusively, so neither
-// an existing file nor a symbolic link planted there is followed or overwritten).
-bool CopyNewFile(const std::filesystem::path& from, const std::filesystem::path& to)
-{
-    std::FILE* in = OpenRegularFileForReading(from);
-    if (!in)
-        return false;
-    std::FILE* out = std::fopen(to.c_str(), "wbx");
-    if (!out) {
-        std::fclose(in);
-        return false;
-    }
-    char buf[1 << 16];
-    bool ok = true;
-    for (;;) {
-        const std::size_t n = std::fread(buf, 1, sizeof buf, in);
-        if (n == 0)
-            break;
-        if (std::fwrite(buf, 1, n, out) != n) {
-            ok = false;
-            break;
-        }
-    }
-    ok = ok && !std::ferror(in);
-    // On the disk before the folder is synced, as the skin file is.
-    ok = ok && std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0;
-    ok = (std::fclose(out) == 0) && ok;
-    std::fclose(in);
-    if (!ok) {
-        std::error_code ec;
-        std::filesystem::remove(to, ec);
-    }
-    return ok;
-}
-
 std::string_view BytesOf(std::u16string_view units)
 {
     return std::string_view(reinterpret_cast<const char*>(units.data()), units.size() * 2);
@@ -644,22 +609,6 @@ std::string SkinFileBytes(const SkinSnapshot& windows, const ImageCopier& copyIm
     return std::string(BytesOf(units));
 }
 
-namespace {
-
-// Whether `file` (resolved through links, as far as it exists) lies in `folder` or below it.
-bool LiesInFolder(const std::filesystem::path& file, const std::filesystem::path& folder)
-{
-    std::error_code ec1, ec2;
-    const std::filesystem::path f = std::filesystem::weakly_canonical(file, ec1);
-    const std::filesystem::path d = std::filesystem::weakly_canonical(folder, ec2);
-    if (ec1 || ec2)
-        return false;
-    const std::filesystem::path rel = f.lexically_relative(d);
-    return !rel.empty() && *rel.begin() != std::filesystem::path("..");
-}
-
-}  // namespace
-
 std::u16string CopyImageToSkinFolder(std::u16string_view image, std::u16string_view savePath,
                                      std::u16string_view sourceFolder, bool* failed)
 {
@@ -695,7 +644,7 @@ std::u16string CopyImageToSkinFolder(std::u16string_view image, std::u16string_v
     const std::filesystem::path from = ToFsPath(source);
     // The name is written all the same; only a picture that is there and still did not
     // arrive is worth telling.
-    if (!CopyNewFile(from, to) && failed)
+    if (!CopyToNewFile(from, to) && failed)
         *failed = std::filesystem::is_regular_file(from, ec);
     return name;
 }
