@@ -2,6 +2,7 @@
 
 #include "editor/clipboard/control_text.h"
 #include "editor/clipboard/paste_rules.h"
+#include "editor/clipboard/pasted_images.h"
 #include "editor/control_item.h"
 #include "editor/design_canvas.h"
 #include "editor/model/edits.h"
@@ -11,6 +12,8 @@
 #include "skin/kinds.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -40,12 +43,23 @@ std::u16string UnitsOfUtf16Le(const QByteArray& bytes)
     return units;
 }
 
+// The folder a document's images are looked up in, with a separator at its end; empty for a
+// skin never saved.
+QString FolderOf(const CQuilloDoc* doc)
+{
+    if (!doc || !doc->HasPath())
+        return QString();
+    return QFileInfo(doc->PathName()).absolutePath() + QLatin1Char('/');
+}
+
 }  // namespace
 
-QMimeData* MimeDataOf(std::u16string_view text)
+QMimeData* MimeDataOf(std::u16string_view text, const QString& sourceFolder)
 {
     auto* data = new QMimeData;
     data->setData(kMimeType, Utf16LeBytes(text));
+    if (!sourceFolder.isEmpty())
+        data->setData(kSourceFolderMimeType, sourceFolder.toUtf8());
     if (!text.empty() && text.front() == u'\uFEFF')
         text.remove_prefix(1);  // a mark in plain text would only be an invisible character
     data->setText(QString::fromUtf16(text.data(), qsizetype(text.size())));
@@ -61,6 +75,16 @@ std::optional<std::u16string> TextOf(const QMimeData* data)
     if (data->hasText())
         return platform::ToU16(data->text());
     return std::nullopt;
+}
+
+QString SourceFolderOf(const QMimeData* data)
+{
+    if (!data || !data->hasFormat(kMimeType) || !data->hasFormat(kSourceFolderMimeType))
+        return QString();
+    const QString folder = QString::fromUtf8(data->data(kSourceFolderMimeType));
+    if (!QDir::isAbsolutePath(folder) || folder.contains(QChar(0)))
+        return QString();
+    return folder;
 }
 
 bool MayPaste(const QMimeData* data)
@@ -82,7 +106,8 @@ bool CopySelected(const CDesignCanvas& canvas)
             controls.push_back({item->Record(), item->ItemRect()});
     if (controls.empty())
         return false;
-    QGuiApplication::clipboard()->setMimeData(MimeDataOf(EncodeControls(canvas.Record().IDs, controls)));
+    QGuiApplication::clipboard()->setMimeData(
+        MimeDataOf(EncodeControls(canvas.Record().IDs, controls), FolderOf(canvas.Document())));
     return true;
 }
 
@@ -91,10 +116,10 @@ bool CutSelected(CDesignCanvas& canvas)
     return CopySelected(canvas) && canvas.DeleteSelected(QStringLiteral("Cut"));
 }
 
-bool PasteText(CDesignCanvas& canvas, std::u16string_view text, QWidget* parent)
+bool PasteText(CDesignCanvas& canvas, std::u16string_view text, QWidget* parent, const QString& sourceFolder)
 {
     DecodedControls decoded = DecodeControls(text);
-    const QString report = PasteReport(decoded);
+    QString report = PasteReport(decoded);
     if (decoded.controls.empty()) {
         platform::ShowMessage(report, platform::MessageButtons::Ok, platform::MessageIcon::Warning, parent);
         return false;
@@ -114,6 +139,14 @@ bool PasteText(CDesignCanvas& canvas, std::u16string_view text, QWidget* parent)
     for (const auto& record : decoded.controls)
         landing.push_back(LandingRect(*record));
     const int offset = PasteOffset(landing, standing);
+
+    // The pictures are in place before the controls arrive, so whatever shows them finds them.
+    const QString folder = FolderOf(doc);
+    const QString imagesReport =
+        BringReport(BringImages(ImagesNamedBy(decoded.controls), platform::ToU16(sourceFolder), platform::ToU16(folder)),
+                    folder);
+    if (!imagesReport.isEmpty())
+        report += (report.isEmpty() ? QString() : QStringLiteral("\n\n")) + imagesReport;
 
     // Last in tab order, one step.
     std::vector<ControlEntry> entries;
@@ -146,8 +179,9 @@ bool PasteText(CDesignCanvas& canvas, std::u16string_view text, QWidget* parent)
 
 bool PasteFromClipboard(CDesignCanvas& canvas, QWidget* parent)
 {
-    const std::optional<std::u16string> text = TextOf(QGuiApplication::clipboard()->mimeData());
-    return PasteText(canvas, text ? std::u16string_view(*text) : std::u16string_view(), parent);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const std::optional<std::u16string> text = TextOf(data);
+    return PasteText(canvas, text ? std::u16string_view(*text) : std::u16string_view(), parent, SourceFolderOf(data));
 }
 
 }  // namespace editor::clipboard

@@ -6,6 +6,7 @@
 #include "editor/clipboard/clipboard_commands.h"
 #include "editor/clipboard/control_text.h"
 #include "app/web_view.h"
+#include "runtime/draw/image.h"
 #include "skin/encodings.h"
 #include "skin/model_compare.h"
 #include "skin/names.h"
@@ -13,6 +14,7 @@
 #include "skin/writer.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -25,6 +27,12 @@ namespace {
 using namespace usertest;
 
 constexpr int kCut = 57635, kCopy = 57634, kPaste = 57637, kUndo = 57643;
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
 
 struct Copied {
     std::vector<std::unique_ptr<skin::ControlRecord>> records;
@@ -386,6 +394,81 @@ TEST_F(ClipboardTest, PastingFarDownInAWindowWithoutArtworkScrollsDownToItOnly)
     expectScrolling(0, "undo");
     FrameKey(Qt::Key_Y);
     expectScrolling(down, "redo");
+}
+
+// Controls copied from a skin in one folder and pasted into a skin in another bring the images
+// they name, before they arrive; the target's own files stay, and an undo leaves what came.
+TEST_F(ClipboardTest, PastingIntoASkinInAnotherFolderBringsTheImagesAlong)
+{
+    const QString from = dir.filePath("from") + '/', to = dir.filePath("to") + '/';
+    ASSERT_TRUE(QDir().mkpath(from + "art") && QDir().mkpath(to));
+    const auto picture = [](const QString& path, QColor colour) {
+        QImage image(60, 24, QImage::Format_RGB32);
+        image.fill(colour);
+        return image.save(path, "BMP");
+    };
+    ASSERT_TRUE(picture(from + "btn_n.bmp", Qt::red) && picture(from + "art/btn_h.bmp", Qt::green) &&
+                picture(from + "taken.bmp", Qt::yellow) && picture(to + "taken.bmp", Qt::blue) &&
+                picture(dir.filePath("up.bmp"), Qt::black));
+    WriteSkin(from + "from.ui",
+              "[IDW_MAIN]\nType=window\nIDs=IDW_MAIN\n\n"
+              "[IDW_MAIN_0]\nType=PUSHBUTTON\nIDs=IDC_ART\nRect=10,10,70,34\nIsSpecifyImages=1\n"
+              "BkN=btn_n.bmp\nBkH=art/btn_h.bmp\nBkS=../up.bmp\nBkD=taken.bmp\n\n"
+              "[IDW_MAIN_1]\nType=CHECK\nIDs=IDC_GONE\nRect=10,40,70,60\nBKCN=gone.bmp\n\n");
+    WriteSkin(to + "to.ui", "[IDW_MAIN]\nType=window\nIDs=IDW_MAIN\n\n");
+    const QByteArray ownTaken = FileBytes(to + "taken.bmp");
+
+    ASSERT_TRUE(app->Document()->OpenDocumentFile(from + "from.ui"));
+    Show("IDW_MAIN");
+    if (HasFatalFailure())
+        return;
+    Select({0, 1});
+    FrameKey(Qt::Key_C);
+    EXPECT_EQ(QString::fromUtf8(QGuiApplication::clipboard()->mimeData()->data(editor::clipboard::kSourceFolderMimeType)),
+              from);
+
+    ASSERT_TRUE(app->Document()->OpenDocumentFile(to + "to.ui"));
+    Show("IDW_MAIN");
+    if (HasFatalFailure())
+        return;
+    prompts.messages.clear();
+    FrameKey(Qt::Key_V);
+    ASSERT_EQ(canvas->ItemCount(), 2);
+    EXPECT_EQ(FileBytes(to + "btn_n.bmp"), FileBytes(from + "btn_n.bmp"));
+    EXPECT_EQ(FileBytes(to + "art/btn_h.bmp"), FileBytes(from + "art/btn_h.bmp"));
+    EXPECT_EQ(FileBytes(to + "taken.bmp"), ownTaken) << "the target's own file is never replaced";
+    EXPECT_EQ(FileBytes(to + "gone.bmp"), "(missing)");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"a.ui", "bk.bmp", "up.bmp"})) << "none outside";
+    // Where the skin's controls look their pictures up, they are there now.
+    for (const char* name : {"btn_n.bmp", "art/btn_h.bmp"})
+        EXPECT_NE(draw::LoadSkinImage(name), nullptr) << name;
+    ASSERT_EQ(prompts.messages.size(), 1) << "one message, for the name that leads out of the folder";
+    EXPECT_TRUE(prompts.messages[0].contains("lead outside the skin's folder")) << prompts.messages[0].toStdString();
+    EXPECT_TRUE(prompts.messages[0].contains("../up.bmp"));
+    EXPECT_FALSE(prompts.messages[0].contains("btn_n.bmp"));
+
+    // Undone, the controls go and the pictures stay; pasted again, nothing more is copied or told.
+    FrameKey(Qt::Key_Z);
+    EXPECT_EQ(canvas->ItemCount(), 0);
+    EXPECT_EQ(FileBytes(to + "btn_n.bmp"), FileBytes(from + "btn_n.bmp"));
+    const QStringList there = QDir(to).entryList(QDir::Files);
+    prompts.messages.clear();
+    FrameKey(Qt::Key_V);
+    EXPECT_EQ(QDir(to).entryList(QDir::Files), there);
+    EXPECT_EQ(prompts.messages.size(), 1) << "the unsafe name is told again";
+
+    // A skin never saved has no folder to take them: nothing is copied, and that is told once.
+    ASSERT_TRUE(app->Document()->FileNew());
+    ShowNewWindow();
+    if (HasFatalFailure())
+        return;
+    prompts.messages.clear();
+    FrameKey(Qt::Key_V);
+    EXPECT_EQ(canvas->ItemCount(), 2);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(prompts.messages[0].count("not been saved yet"), 1) << prompts.messages[0].toStdString();
+    EXPECT_TRUE(prompts.messages[0].contains("    btn_n.bmp\n    art/btn_h.bmp\n    taken.bmp\n"))
+        << prompts.messages[0].toStdString();
 }
 
 }  // namespace
