@@ -378,6 +378,20 @@ void CDesignCanvas::SelectItems(const std::vector<CControlItem*>& items)
     SelectionChanged(before.ids, before.current);
 }
 
+void CDesignCanvas::SetSelection(const Selection& selection)
+{
+    const Selection before = selection_;
+    selection_ = {};
+    for (const editor::ItemUid uid : selection.ids)
+        if (ItemOf(uid))
+            selection_.ids.push_back(uid);
+    const auto& ids = selection_.ids;
+    selection_.current = std::find(ids.begin(), ids.end(), selection.current) != ids.end() ? selection.current
+                         : ids.empty()                                                    ? 0
+                                                                                          : ids.back();
+    SelectionChanged(before.ids, before.current);
+}
+
 void CDesignCanvas::SelectTouching(const QRect& band, bool add)
 {
     const Selection before = selection_;

@@ -114,6 +114,9 @@ public:
     void SelectAll();
     // Selects exactly `items`, in that order (the last one current).
     void SelectItems(const std::vector<CControlItem*>& items);
+    // Selects the controls of `selection` that are on this canvas, in its order, its current
+    // one current (when it is not here, the last one).
+    void SetSelection(const Selection& selection);
     // The items the rectangle touches, added to the selection or in place of it.
     void SelectTouching(const QRect& band, bool add);
     void SetKindLabelAll(bool on);

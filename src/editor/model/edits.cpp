@@ -1,5 +1,6 @@
 #include "editor/model/edits.h"
 
+#include "editor/design_canvas.h"
 #include "editor/quillo_doc.h"
 #include "editor/tree_view.h"
 #include "skin/writer.h"
@@ -7,6 +8,7 @@
 #include <QUndoCommand>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace editor {
 
@@ -40,17 +42,29 @@ public:
     {
         Apply(false);
         Reveal();
+        Reselect(false);
     }
     void redo() final
     {
         Apply(true);
-        if (!first_)
+        if (!first_) {
             Reveal();
+            Reselect(true);
+        }
         first_ = false;
     }
 
 protected:
     virtual void Apply(bool forward) = 0;
+    // After an undo (`forward` false) or a later redo, the selection the step goes back to;
+    // by default the selection stays as the change left it.
+    virtual void Reselect(bool /*forward*/) {}
+    // The window's canvas, when it has been built.
+    CDesignCanvas* Canvas() const
+    {
+        CWndTreeView* tree = doc_.TreeView();
+        return tree ? CWndTreeView::BuiltCanvasOf(tree->WindowItemOf(window_)) : nullptr;
+    }
     SkinDocument& Model() { return doc_.Model(); }
     CQuilloDoc& doc_;
     ItemUid window_;
@@ -93,15 +107,39 @@ private:
     Merge merge_;
 };
 
+// Undone, the selection is what it was before the step (a paste's originals, the controls a
+// cut took); redone, what the step left selected (the controls inserted, or what stayed).
 class ControlsCommand : public ModelCommand {
 public:
     ControlsCommand(CQuilloDoc& doc, const QString& text, ItemUid window, std::vector<ControlEntry> controls,
                     bool insert)
         : ModelCommand(doc, text, window), controls_(std::move(controls)), insert_(insert)
     {
+        if (const CDesignCanvas* canvas = Canvas())
+            before_ = canvas->CurrentSelection();
+        if (insert_) {
+            for (const ControlEntry& c : controls_)
+                after_.ids.push_back(c.uid);
+        } else {
+            std::unordered_set<ItemUid> gone;
+            for (const ControlEntry& c : controls_)
+                gone.insert(c.uid);
+            for (const ItemUid uid : before_.ids)
+                if (!gone.count(uid))
+                    after_.ids.push_back(uid);
+            if (!gone.count(before_.current))
+                after_.current = before_.current;
+        }
+        if (!after_.current && !after_.ids.empty())
+            after_.current = after_.ids.back();
     }
 
 private:
+    void Reselect(bool forward) override
+    {
+        if (CDesignCanvas* canvas = Canvas())
+            canvas->SetSelection(forward ? after_ : before_);
+    }
     void Apply(bool forward) override
     {
         if (forward == insert_) {
@@ -116,6 +154,7 @@ private:
     }
     std::vector<ControlEntry> controls_;  // ascending tab order
     bool insert_;
+    CDesignCanvas::Selection before_, after_;
 };
 
 class RecordCommand : public ModelCommand {

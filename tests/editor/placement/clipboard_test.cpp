@@ -471,4 +471,39 @@ TEST_F(ClipboardTest, PastingIntoASkinInAnotherFolderBringsTheImagesAlong)
         << prompts.messages[0].toStdString();
 }
 
+// Undo of a paste or a cut gives back the selection before it; redo the one it made.
+TEST_F(ClipboardTest, UndoAndRedoOfAPasteOrACutBringTheSelectionBack)
+{
+    // The names in tab order, and the current one.
+    const auto expectSelection = [&](const QStringList& names, const QString& current, const char* after) {
+        EXPECT_EQ(SelectedNames(), names) << after;
+        EXPECT_EQ(canvas->CurrentItem() ? canvas->CurrentItem()->IdName() : QString(), current) << after;
+    };
+    Select({0});
+    FrameKey(Qt::Key_C);
+    Select({2, 1});  // the combo box, then the static: the static is current
+    FrameKey(Qt::Key_V);
+    const QStringList pasted = Names(3);
+    ASSERT_EQ(pasted.size(), 1);
+    expectSelection(pasted, pasted.back(), "paste");
+    FrameKey(Qt::Key_Z);
+    expectSelection({"IDC_NOTE", "IDC_PICK"}, "IDC_NOTE", "undo of the paste");
+    FrameKey(Qt::Key_Y);
+    expectSelection(pasted, pasted.back(), "redo of the paste");
+
+    Select({0, 2});
+    FrameKey(Qt::Key_X);
+    expectSelection({}, QString(), "cut");
+    FrameKey(Qt::Key_Z);
+    expectSelection({"IDC_OK", "IDC_PICK"}, "IDC_PICK", "undo of the cut");
+    FrameKey(Qt::Key_Y);
+    expectSelection({}, QString(), "redo of the cut");
+    // Back over both steps, then forward again, selecting as each step did.
+    FrameKey(Qt::Key_Z);
+    FrameKey(Qt::Key_Z);
+    expectSelection({"IDC_NOTE", "IDC_PICK"}, "IDC_NOTE", "undo of both");
+    FrameKey(Qt::Key_Y);
+    expectSelection(pasted, pasted.back(), "redo of the paste again");
+}
+
 }  // namespace
