@@ -68,6 +68,18 @@ TEST(HostLanguage, MarksInValuesAreKept)
     EXPECT_EQ(generator.ExpandText("$$root$$\r\n"), "a@@b@@c\r\n");
 }
 
+TEST(HostLanguage, ValueOfSeveralLinesTakesTheLineEndOfItsLine)
+{
+    CProjectGenerator generator(std::make_unique<FolderTemplateSource>(std::string()));
+    generator.SetLanguage(TemplateLanguage::WizardHost);
+    generator.Symbols()["PRE"] = "#if A\n#ifdef B\r\nLANGUAGE 9, 1";
+    EXPECT_EQ(generator.ExpandText("$$PRE$$\r\nx\n$$PRE$$\n"),
+              "#if A\r\n#ifdef B\r\nLANGUAGE 9, 1\r\nx\n#if A\n#ifdef B\r\nLANGUAGE 9, 1\n");
+    // The New Project language writes a value as it is.
+    generator.SetLanguage(TemplateLanguage::NewProject);
+    EXPECT_EQ(generator.ExpandText("$$PRE$$\r\n"), "#if A\n#ifdef B\r\nLANGUAGE 9, 1\r\n");
+}
+
 TEST(HostLanguage, NewProjectLanguageKnowsNoneOfIt)
 {
     CProjectGenerator generator(std::make_unique<FolderTemplateSource>(std::string()));

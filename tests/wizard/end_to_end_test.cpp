@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <regex>
 #include <sstream>
 
 using namespace wizard_test;
@@ -160,6 +161,8 @@ TEST(WizardEndToEnd, DefaultProjectMatchesTheProjectGenerators)
         if (f.find(".bmp") == std::string::npos && f.find(".ico") == std::string::npos) {
             EXPECT_EQ(ReadFile(project / f).find("$$"), std::string::npos) << f;
             EXPECT_EQ(ReadFile(project / f).find("@@"), std::string::npos) << f;
+            EXPECT_EQ(std::regex_search(ReadFile(project / f), std::regex("(^|[^\r])\n")), false)
+                << f << " has a line ending in LF alone";
         }
     const std::string rc = ReadFile(project / "Demo.rc");
     EXPECT_NE(rc.find("LANGUAGE LANG_ENGLISH, SUBLANG_ENGLISH_US"), std::string::npos);

@@ -257,6 +257,18 @@ std::string_view DirectiveArgument(std::string_view trimmedLine, std::size_t key
     return text;
 }
 
+std::string WithCrLf(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            out += '\r';
+        out += text[i];
+    }
+    return out;
+}
+
 std::string DropLocalisationMarks(std::string_view line)
 {
     std::string out;
@@ -622,8 +634,14 @@ void CProjectGenerator::ExpandLines(const std::vector<std::string_view>& lines, 
         default:
             break;
         }
-        const std::string text = Host() ? DropLocalisationMarks(AnsiToUtf8(raw)) : AnsiToUtf8(raw);
-        out += Utf8ToAnsi(Substitute(text, form));
+        if (Host()) {
+            // A value of several lines (the language preamble) takes the line end of the line
+            // it goes into, as the host writes its files: no file mixes CR LF with bare LF.
+            const std::string line = Substitute(DropLocalisationMarks(AnsiToUtf8(raw)), form);
+            out += Utf8ToAnsi(raw.ends_with("\r\n") ? WithCrLf(line) : line);
+        } else {
+            out += Utf8ToAnsi(Substitute(AnsiToUtf8(raw), form));
+        }
     }
     conditionStack_.resize(base);
 }

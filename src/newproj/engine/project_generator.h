@@ -195,6 +195,8 @@ std::string_view TrimLine(std::string_view line);
 std::string_view DirectiveArgument(std::string_view trimmedLine, std::size_t keywordLength);
 // Drops the "@@" marks around localisable text; a lone "@@" stays.
 std::string DropLocalisationMarks(std::string_view line);
+// The text with every bare LF made CR LF (an LF after a CR stays as it is).
+std::string WithCrLf(std::string_view text);
 // True when `relative` (separators "\" or "/") names a place inside the folder it is relative
 // to: not empty, not rooted, no drive, no ".." step.
 bool IsContainedRelativePath(std::string_view relative);
