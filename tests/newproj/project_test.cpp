@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(XmlNameCase{VcVersion::Vc71, "Zo\xC3\xAB"}, XmlNameCase{VcVersion::Vc80, "Zo\xC3\xAB"},
                     XmlNameCase{VcVersion::Vc90, "Zo\xC3\xAB"}, XmlNameCase{VcVersion::Vc71, "A&B"},
                     XmlNameCase{VcVersion::Vc80, "A&B"}, XmlNameCase{VcVersion::Vc90, "A&B"},
-                    XmlNameCase{VcVersion::Vc90, "O'Neil"}, XmlNameCase{VcVersion::Vc90, "\xE4\xB8\xAD\xF0\x9F\x98\x80x"}));
+                    XmlNameCase{VcVersion::Vc90, "O'Neil"}, XmlNameCase{VcVersion::Vc90, "\xE2\x82\xAC\xE2\x84\xA2x"}));  // the code page's letters beyond Latin-1
 
 // Every version with every extra: no symbol or directive is left, every text keeps CR LF, and
 // the headers are guarded the way the version wants.
@@ -428,6 +428,7 @@ TEST(ProjectName, SymbolsAreTheNamesIdentifier)
         {"\xE4\xB8\xAD\xE6\x96\x87", "", ""},
         {"", "", ""},
         {"_x_", "_x_", "C_x_App"},
+        {"Caf\xC3\xA9\xE2\x82\xAC", "Caf", "CCafApp"},  // letters of the code page beyond ASCII
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -672,6 +673,15 @@ TEST(PrepareFolder, RefusalsComeBeforeAnythingIsMade)
         {"../Demo", loc, FormatText(msg::kBadName, "../Demo")},
         {"a:b", loc, FormatText(msg::kBadName, "a:b")},
         {"Demo", loc + "/missing", "Failed to create folder:\"" + loc + "/missing/Demo\"!"},
+        // The sources would include "?a.h", a file that is not there: a letter beyond the code page
+        // becomes its default character.
+        {"\xE4\xB8\xAD" "a", loc, FormatText(msg::kNotInCodePage, "\xE4\xB8\xAD" "a")},
+        {"Caf\xC3\xA9\xE2\x82\xAC\xCE\xB1", loc, FormatText(msg::kNotInCodePage, "Caf\xC3\xA9\xE2\x82\xAC\xCE\xB1")},
+        // The application's header and source would take the place of the project's own files.
+        {"StdAfx", loc, FormatText(msg::kOwnFileName, "StdAfx")},
+        {"mainfrm", loc, FormatText(msg::kOwnFileName, "mainfrm")},
+        {"RESOURCE", loc, FormatText(msg::kOwnFileName, "RESOURCE")},
+        {"TargetVer", loc, FormatText(msg::kOwnFileName, "TargetVer")},
     };
     for (const Case& c : cases) {
         NewProjectChoices choices;

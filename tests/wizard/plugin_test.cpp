@@ -89,7 +89,8 @@ TEST(TavriskPages, TheHostsFirstPageRefusesBadNames)
     const std::string location = newproj_test::fs::temp_directory_path().string();
     const std::vector<std::pair<std::string, std::string>> refused = {
         {"", location}, {"a/b", location}, {"..", location}, {"bad\x01name", location},
-        {std::string(65, 'x'), location}, {"Fine", ""}, {"Fine", location + "/no-such-folder-here"}};
+        {std::string(65, 'x'), location}, {"Fine", ""}, {"Fine", location + "/no-such-folder-here"},
+        {"\xE4\xB8\xADa", location}, {"MainFrm", location}, {"stdafx", location}};
     for (const auto& [name, where] : refused) {
         run.SetFirstPage(name, where);
         const CAppWizRun::StepResult r = run.Next();

@@ -121,6 +121,16 @@ std::string Utf8ToAnsi(std::string_view utf8)
     return out;
 }
 
+bool FitsCodePage(std::string_view utf8)
+{
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t c = NextUtf8(utf8, i);
+        if (c == kInvalid || AnsiOf(c) < 0)
+            return false;
+    }
+    return true;
+}
+
 std::string Utf8ToUpper(std::string_view utf8)
 {
     std::string out;

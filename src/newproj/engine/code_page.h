@@ -14,6 +14,9 @@ std::string AnsiToUtf8(std::string_view ansi);
 // default character.
 std::string Utf8ToAnsi(std::string_view utf8);
 
+// True when every character of well-formed UTF-8 text has a byte in the code page.
+bool FitsCodePage(std::string_view utf8);
+
 // Upper case for ASCII and the letters of the code page; other characters stay as they are.
 std::string Utf8ToUpper(std::string_view utf8);
 // The first character in upper case, the rest unchanged.

@@ -42,14 +42,29 @@ std::string CppIdentifierFromName(std::string_view name)
     return id;
 }
 
+std::string RefuseProjectName(std::string_view name)
+{
+    if (std::string refusal = CheckProjectName(name); !refusal.empty())
+        return refusal;
+    if (CppIdentifierFromName(name).empty())
+        return FormatText(msg::kNoIdentifier, name);
+    // Names go into the sources as text of the code page: "?" in an #include names no file.
+    if (!FitsCodePage(name))
+        return FormatText(msg::kNotInCodePage, name);
+    // $$root$$.h and .cpp beside the fixed StdAfx, MainFrm, Resource and targetver files (the
+    // systems the projects are built on compare file names without regard to case).
+    for (const char* own : {"STDAFX", "MAINFRM", "RESOURCE", "TARGETVER"})
+        if (TemplateKey(name) == own)
+            return FormatText(msg::kOwnFileName, name);
+    return {};
+}
+
 std::string PrepareProjectFolder(NewProjectChoices& choices)
 {
     if (choices.name.empty())
         return msg::kNoName;
-    if (std::string refusal = CheckProjectName(choices.name); !refusal.empty())
+    if (std::string refusal = RefuseProjectName(choices.name); !refusal.empty())
         return refusal;
-    if (CppIdentifierFromName(choices.name).empty())
-        return FormatText(msg::kNoIdentifier, choices.name);
     if (choices.location.empty())
         return msg::kNoLocation;
     const char last = choices.location.back();

@@ -36,6 +36,12 @@ inline constexpr const char* kNoIdentifier =
 inline constexpr const char* kBadName =
     "The project name \"%s\" can't be used: it must be a single folder name, not \".\" or \"..\", "
     "and without any of \\ / : * ? \" < > | or control characters.";
+inline constexpr const char* kNotInCodePage =
+    "The project name \"%s\" can't be used: the project's sources are written in the Western European "
+    "(Windows-1252) code page, which has no room for all of its characters.";
+inline constexpr const char* kOwnFileName =
+    "The project name \"%s\" can't be used: the project has files of its own by the names StdAfx, MainFrm, "
+    "Resource and targetver.";
 }  // namespace msg
 
 // Replaces the first "%s" of a message.
@@ -43,6 +49,11 @@ std::string FormatText(std::string_view format, std::string_view arg);
 
 // Empty when `name` is one folder name that Windows accepts; else the message to show.
 std::string CheckProjectName(std::string_view name);
+
+// Empty when a project can be made of `name` (not empty): CheckProjectName, then a name that
+// leaves an identifier, that the templates' code page holds and that no file of the project's
+// own takes (its files would be written over each other); else the message to show.
+std::string RefuseProjectName(std::string_view name);
 
 // The C++ identifier made from a project name (UTF-8) for the generated sources' symbols, as
 // Visual C++'s wizards make it: every character that is not an ASCII letter, digit or '_' is

@@ -130,10 +130,8 @@ std::string CheckFirstPage(const std::string& projectName, const std::string& lo
         characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     if (characters > kMaxProjectName)
         return "The project name is longer than 64 characters.";
-    if (std::string refusal = newproj::CheckProjectName(projectName); !refusal.empty())
+    if (std::string refusal = newproj::RefuseProjectName(projectName); !refusal.empty())
         return refusal;
-    if (newproj::CppIdentifierFromName(projectName).empty())
-        return newproj::FormatText(newproj::msg::kNoIdentifier, projectName);
     if (location.empty())
         return newproj::msg::kNoLocation;
     std::error_code ec;
