@@ -3,9 +3,13 @@
 // repaint it causes (the canvas region uncovered and covered, and the items that region touches).
 //   BM_DragStep/200       a window with 200 controls, one dragged, none of the others on its path
 //   BM_DragStep/1         baseline: the same window with the dragged control alone
-//   BM_GroupDragStep/200  the 200 controls all selected and dragged together
+//   BM_GroupDragStep/200  the 200 controls all selected and dragged together, the mouse moving
+//                         without pause; the group is drawn once per screen refresh, so a step
+//                         carries its share of the pictures drawn while the loop runs
+//   BM_GroupDragFrame/200 the same, each move after a pause of 40 ms: every move drawn at once,
+//                         on caches gone cold (for the record, no target)
 // The targets: under 4 ms per move; one control among 200 within 1.5 x the baseline (the
-// untouched controls must not make a move dearer); 200 selected within 3 x the baseline.
+// untouched controls must not make a move dearer); 200 selected within 3 x.
 #include "../editor_fixture.h"
 #include "../ratio_report.h"
 
@@ -13,7 +17,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -42,10 +48,11 @@ const QString& SkinOf(int controls)
     return path;
 }
 
-void SendMouse(QWidget* to, QEvent::Type type, QPoint local, Qt::MouseButtons buttons)
+// The mouse at `global` on the screen, as the control that has it sees it.
+void SendMouse(QWidget* to, QEvent::Type type, QPoint global, Qt::MouseButtons buttons)
 {
-    const QPointF global = to->mapToGlobal(QPointF(local));
-    QMouseEvent event(type, QPointF(local), global, Qt::LeftButton, buttons, Qt::NoModifier);
+    const QPointF local = to->mapFromGlobal(QPointF(global));
+    QMouseEvent event(type, local, QPointF(global), Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(to, &event);
 }
 
@@ -53,17 +60,17 @@ void SendMouse(QWidget* to, QEvent::Type type, QPoint local, Qt::MouseButtons bu
 void Drag(benchmark::State& state, Editor& editor)
 {
     CControlItem* dragged = editor.canvas->ItemAt(0);
-    const QPoint grip(30, 12);
+    const QPoint grip = dragged->mapToGlobal(QPoint(30, 12));
     SendMouse(dragged, QEvent::MouseButtonPress, grip, Qt::LeftButton);
     int dx = 1, x = 0;
     for (auto _ : state) {
         if (x >= 100 || x < 0)
             dx = -dx;
         x += dx;
-        SendMouse(dragged, QEvent::MouseMove, grip + QPoint(dx, 0), Qt::LeftButton);
+        SendMouse(dragged, QEvent::MouseMove, grip + QPoint(x, 0), Qt::LeftButton);
         QApplication::processEvents();  // the repaint the move asked for
     }
-    SendMouse(dragged, QEvent::MouseButtonRelease, grip, Qt::NoButton);
+    SendMouse(dragged, QEvent::MouseButtonRelease, grip + QPoint(x, 0), Qt::NoButton);
     if (dragged->x() != 100 + x || dragged->ItemRect().left != 100 + x)
         state.SkipWithError("the control did not follow the mouse");
     if (editor.doc.UndoStack()->count() != 1)
@@ -98,6 +105,34 @@ void BM_GroupDragStep(benchmark::State& state)
 }
 BENCHMARK(BM_GroupDragStep)->Arg(200)->Unit(benchmark::kMicrosecond);
 
+// A move of the 200 selected that comes after a quiet spell, so it is drawn at once: what one
+// picture of the group costs. The pause before each move is not counted.
+void BM_GroupDragFrame(benchmark::State& state)
+{
+    const int controls = int(state.range(0));
+    Editor editor(SkinOf(controls));
+    if (!editor.canvas || !editor.canvas->HasUsableBackground()) {
+        state.SkipWithError("the window did not show");
+        return;
+    }
+    editor.canvas->SelectAll();
+    QApplication::processEvents();
+    CControlItem* dragged = editor.canvas->ItemAt(0);
+    const QPoint grip = dragged->mapToGlobal(QPoint(30, 12));
+    SendMouse(dragged, QEvent::MouseButtonPress, grip, Qt::LeftButton);
+    int x = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        state.ResumeTiming();
+        x = x == 0 ? 1 : 0;
+        SendMouse(dragged, QEvent::MouseMove, grip + QPoint(x, 0), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    SendMouse(dragged, QEvent::MouseButtonRelease, grip + QPoint(x, 0), Qt::NoButton);
+}
+BENCHMARK(BM_GroupDragFrame)->Arg(200)->Iterations(60)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -105,5 +140,7 @@ int main(int argc, char** argv)
     return benchedit::RunEditorBenchmarks(argc, argv, [](const benchratio::Collector& collector) {
         collector.PrintRatio("one drag step, 200 controls", "BM_DragStep/200", "BM_DragStep/1", 1.5, 4);
         collector.PrintRatio("one drag step, 200 selected", "BM_GroupDragStep/200", "BM_DragStep/1", 3, 4);
+        // For the record: a picture of the whole group after a quiet spell, caches cold.
+        collector.PrintRatio("one drawn frame, 200 selected", "BM_GroupDragFrame/200/iterations:60", "BM_DragStep/1");
     });
 }

@@ -43,6 +43,8 @@ void CControlItem::Create(int childId)
 
 void CControlItem::FollowRect()
 {
+    if (drawnByLayer_)
+        return;
     const QRect placed = platform::RectFromSkinRect(record_->Rect);
     if (placed != geometry())
         setGeometry(placed);
@@ -140,5 +142,15 @@ void CControlItem::paintEvent(QPaintEvent*)
     const QRect under = QRect(pos(), size()).intersected(back->rect());
     if (!under.isEmpty())
         painter.drawImage(under.topLeft() - pos(), *back, under);
-    PaintOverlay(painter, QPoint(0, 0));
+    if (!drawnByLayer_)
+        PaintOverlay(painter, QPoint(0, 0));
+}
+
+void CControlItem::SetDrawnByLayer(bool drawnByLayer)
+{
+    if (drawnByLayer_ == drawnByLayer)
+        return;
+    drawnByLayer_ = drawnByLayer;
+    FollowRect();
+    update();
 }

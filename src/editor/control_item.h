@@ -69,6 +69,11 @@ public:
     editor::HitZone ZoneAt(QPoint point) const;
     // Draws the item's frame, handles and caption (not the canvas under them) at `at`.
     void PaintOverlay(QPainter& painter, QPoint at);
+    // While a layer over the canvas draws the item (a drag of several controls), the item
+    // window stays where it is, draws only the canvas under it, and follows the model again
+    // when it is let go.
+    void SetDrawnByLayer(bool drawnByLayer);
+    bool DrawnByLayer() const { return drawnByLayer_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -82,6 +87,7 @@ private:
     editor::ItemUid uid_;
     skin::ControlRecord* record_;
     bool kindLabel_ = false;
+    bool drawnByLayer_ = false;
     int childId_ = 0;
     // The layer drawn over the canvas, and what it was drawn from.
     struct OverlayKey {

@@ -510,9 +510,13 @@ void CDesignCanvas::paintEvent(QPaintEvent* event)
     // the note), so that its control items draw as on any canvas.
     PaintBackBuffer();
     // Only the parts asked for: a group drag uncovers many small pieces of a large canvas.
+    // Each under a clip of its own rectangle, which copies several times faster than the
+    // clip of all the pieces together.
     QPainter painter(this);
-    for (const QRect& part : event->region())
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
         painter.drawImage(part, backBuffer_, part);
+    }
 }
 
 void CDesignCanvas::resizeEvent(QResizeEvent* event)

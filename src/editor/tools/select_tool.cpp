@@ -115,7 +115,7 @@ bool SelectTool::ItemPress(CControlItem& item, QMouseEvent* event)
     canvas_.BeginGesture(moving);
     delete proxy_.data();
     if (!others.empty())
-        proxy_ = new CGroupDragProxy(&canvas_, others);
+        proxy_ = new CGroupDragProxy(&canvas_, &item, others);
     ShowZoneCursor(item, zone);
     return true;
 }
@@ -130,7 +130,8 @@ bool SelectTool::ItemMove(CControlItem& item, QMouseEvent* event)
         return true;
     }
     const QRect placed = drag_->drag.GeometryAt(event->globalPosition().toPoint());
-    if (placed == item.geometry())
+    // Where the document has the control: dragged with others, its window stays put.
+    if (placed == platform::RectFromSkinRect(item.ItemRect()))
         return true;
     drag_->pickAloneOnRelease = false;
     // The model moves; this control and the others of the group follow it.
@@ -143,7 +144,8 @@ bool SelectTool::ItemMove(CControlItem& item, QMouseEvent* event)
     canvas_.MoveGesture(rects);
     if (proxy_)
         proxy_->Follow();
-    canvas_.ItemGeometryChanged(&item);
+    else
+        canvas_.ItemGeometryChanged(&item);
     return true;
 }
 

@@ -133,7 +133,9 @@ TEST_F(SelectionTest, ADragOfSeveralControlsLooksMidwayAsTheyLookWhenDroppedTher
     const QPoint global = Item(0)->mapToGlobal(QPoint(30, 12));
     QTest::mouseMove(Item(0), Item(0)->mapFromGlobal(global + QPoint(8, 4)));
     QTest::mouseMove(Item(0), Item(0)->mapFromGlobal(global + QPoint(16, 8)));
-    QApplication::processEvents();
+    // The second move comes within the refresh the first was drawn in: it is drawn when the
+    // refresh ends.
+    QTest::qWait(100);
     const QImage midway = canvas->grab().toImage();
     EXPECT_EQ(Item(2)->ItemRect().left, start.left() + 16) << "the document follows the drag live";
 
