@@ -56,14 +56,20 @@ void SendMouse(QWidget* to, QEvent::Type type, QPoint global, Qt::MouseButtons b
     QApplication::sendEvent(to, &event);
 }
 
-// Press in the client zone of the first control, then move one pixel per step, back and forth.
-void Drag(benchmark::State& state, Editor& editor)
+// Press in the client zone of the first control, then move one pixel per step, back and forth;
+// with a `pause` before each move (not counted).
+void Drag(benchmark::State& state, Editor& editor, std::chrono::milliseconds pause = {})
 {
     CControlItem* dragged = editor.canvas->ItemAt(0);
     const QPoint grip = dragged->mapToGlobal(QPoint(30, 12));
     SendMouse(dragged, QEvent::MouseButtonPress, grip, Qt::LeftButton);
     int dx = 1, x = 0;
     for (auto _ : state) {
+        if (pause.count() > 0) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(pause);
+            state.ResumeTiming();
+        }
         if (x >= 100 || x < 0)
             dx = -dx;
         x += dx;
@@ -88,7 +94,8 @@ void BM_DragStep(benchmark::State& state)
 }
 BENCHMARK(BM_DragStep)->Arg(1)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-void BM_GroupDragStep(benchmark::State& state)
+// All the window's controls selected and dragged by the first.
+void DragAll(benchmark::State& state, std::chrono::milliseconds pause = {})
 {
     const int controls = int(state.range(0));
     Editor editor(SkinOf(controls));
@@ -99,38 +106,17 @@ void BM_GroupDragStep(benchmark::State& state)
     editor.canvas->SelectAll();
     QApplication::processEvents();
     const int firstOther = editor.canvas->ItemAt(controls - 1)->x();
-    Drag(state, editor);
+    Drag(state, editor, pause);
     if (editor.canvas->ItemAt(controls - 1)->x() - firstOther != editor.canvas->ItemAt(0)->x() - 100)
         state.SkipWithError("the selection did not move together");
 }
+
+void BM_GroupDragStep(benchmark::State& state) { DragAll(state); }
 BENCHMARK(BM_GroupDragStep)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // A move of the 200 selected that comes after a quiet spell, so it is drawn at once: what one
-// picture of the group costs. The pause before each move is not counted.
-void BM_GroupDragFrame(benchmark::State& state)
-{
-    const int controls = int(state.range(0));
-    Editor editor(SkinOf(controls));
-    if (!editor.canvas || !editor.canvas->HasUsableBackground()) {
-        state.SkipWithError("the window did not show");
-        return;
-    }
-    editor.canvas->SelectAll();
-    QApplication::processEvents();
-    CControlItem* dragged = editor.canvas->ItemAt(0);
-    const QPoint grip = dragged->mapToGlobal(QPoint(30, 12));
-    SendMouse(dragged, QEvent::MouseButtonPress, grip, Qt::LeftButton);
-    int x = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
-        state.ResumeTiming();
-        x = x == 0 ? 1 : 0;
-        SendMouse(dragged, QEvent::MouseMove, grip + QPoint(x, 0), Qt::LeftButton);
-        QApplication::processEvents();
-    }
-    SendMouse(dragged, QEvent::MouseButtonRelease, grip + QPoint(x, 0), Qt::NoButton);
-}
+// picture of the group costs.
+void BM_GroupDragFrame(benchmark::State& state) { DragAll(state, std::chrono::milliseconds(40)); }
 BENCHMARK(BM_GroupDragFrame)->Arg(200)->Iterations(60)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
