@@ -364,6 +364,25 @@ TEST_F(GenerateTest, NothingIsWrittenOutsideTheProjectFolder)
     EXPECT_EQ(generator->SkippedFiles().size(), 5u);
 }
 
+TEST_F(GenerateTest, ASecondEntryForAFileDoesNotWriteOverTheFirst)
+{
+    AddTemplate("app.h", "the application\r\n");
+    AddTemplate("pch.h", "the precompiled header\r\n");
+    AddTemplate("icon.ico", "icon");
+    auto generator = Prepared("StdAfx");
+    const std::string list = Crlf(
+        "app.h\t$$root$$.h\n"
+        "pch.h\tstdafx.H\n"
+        "/res\n"
+        "=icon.ico\tres\\a.ico\n"
+        "=icon.ico\tres/A.ico\n");
+    ASSERT_EQ(generator->ReadFileList(list), 0);
+    EXPECT_FALSE(generator->Generate());
+    EXPECT_EQ(ReadFile(Project("StdAfx") / "StdAfx.h"), "the application\r\n");
+    EXPECT_EQ(FilesBelow(Project("StdAfx")), (std::set<std::string>{"StdAfx.h", "res/a.ico"}));
+    EXPECT_EQ(generator->SkippedFiles(), (std::vector<std::string>{"stdafx.H", "res/A.ico"}));
+}
+
 TEST(TemplateSources, FolderLookupIgnoresCase)
 {
     ScratchFolder folder;

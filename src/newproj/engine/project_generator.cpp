@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -701,6 +702,9 @@ bool CProjectGenerator::Generate()
     skipped_.clear();
     produced_.clear();
     errors_.clear();
+    // Destinations of the files written so far, separators and case folded: a second entry for
+    // one of them would write over the first (the systems the projects go to ignore case).
+    std::set<std::string> written;
     for (const TemplateFileEntry& entry : fileList_) {
         // Symbols of a line read inside a loop keep meaning that pass's values.
         loopPass_ = entry.loopPass;
@@ -717,7 +721,12 @@ bool CProjectGenerator::Generate()
             fs::create_directory(PathFromUtf8(JoinNative(projectFolder_, entry.destination)), ec);
             produced_.push_back(entry);
         } else {
-            ProduceFile(entry);
+            std::string key = TemplateKey(entry.destination);
+            std::replace(key.begin(), key.end(), '\\', '/');
+            if (written.insert(key).second)
+                ProduceFile(entry);
+            else
+                skipped_.push_back(entry.destination);
         }
         loopPass_ = -1;
     }
