@@ -134,7 +134,7 @@ QString BringReport(const BroughtImages& brought, const QString& targetFolder)
                      .arg(FewNames(brought.left));
     if (!brought.failed.empty())
         parts << QStringLiteral("These images of the pasted controls could not be copied into %1:\n%2")
-                     .arg(QDir::toNativeSeparators(targetFolder), FewNames(brought.failed));
+                     .arg(QDir::toNativeSeparators(QDir::cleanPath(targetFolder)), FewNames(brought.failed));
     if (!brought.unsafe.empty())
         parts << QStringLiteral("These image names lead outside the skin's folder, so they were not copied:\n%1")
                      .arg(FewNames(brought.unsafe));

@@ -134,8 +134,8 @@ TEST(PastedImages, WhatTheSourceHasAndTheTargetLacksIsCopiedNothingElse)
     EXPECT_EQ(Read(src + "taken.bmp"), "source's own");
 
     const QString report = BringReport(brought, dst);
-    EXPECT_TRUE(report.contains("could not be copied into " + QDir::toNativeSeparators(dst) + ":\n    blocked/x.bmp"))
-        << report.toStdString();
+    const QString into = "could not be copied into " + QDir::toNativeSeparators(dir.filePath("b")) + ":\n";
+    EXPECT_TRUE(report.contains(into + "    blocked/x.bmp")) << report.toStdString();
     EXPECT_TRUE(report.contains("lead outside the skin's folder")) << report.toStdString();
     EXPECT_FALSE(report.contains("here.bmp")) << "what came is not told";
 }
