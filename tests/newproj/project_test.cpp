@@ -682,6 +682,10 @@ TEST(PrepareFolder, RefusalsComeBeforeAnythingIsMade)
         {"mainfrm", loc, FormatText(msg::kOwnFileName, "mainfrm")},
         {"RESOURCE", loc, FormatText(msg::kOwnFileName, "RESOURCE")},
         {"TargetVer", loc, FormatText(msg::kOwnFileName, "TargetVer")},
+        // ... or be included in place of the skin library's header and the framework's resources.
+        {"tavrisk", loc, FormatText(msg::kOwnFileName, "tavrisk")},
+        {"AfxRes", loc, FormatText(msg::kOwnFileName, "AfxRes")},
+        {"afxdb", loc, FormatText(msg::kOwnFileName, "afxdb")},
     };
     for (const Case& c : cases) {
         NewProjectChoices choices;

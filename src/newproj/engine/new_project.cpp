@@ -51,9 +51,11 @@ std::string RefuseProjectName(std::string_view name)
     // Names go into the sources as text of the code page: "?" in an #include names no file.
     if (!FitsCodePage(name))
         return FormatText(msg::kNotInCodePage, name);
-    // $$root$$.h and .cpp beside the fixed StdAfx, MainFrm, Resource and targetver files (the
-    // systems the projects are built on compare file names without regard to case).
-    for (const char* own : {"STDAFX", "MAINFRM", "RESOURCE", "TARGETVER"})
+    // $$root$$.h, .cpp and .rc would take the place of the project's fixed StdAfx, MainFrm,
+    // Resource and targetver files, or be found first where the sources include "Tavrisk.h",
+    // "afxres.h", "afxres.rc" or "afxdb.rc" (the systems the projects are built on compare file
+    // names without regard to case).
+    for (const char* own : {"STDAFX", "MAINFRM", "RESOURCE", "TARGETVER", "TAVRISK", "AFXRES", "AFXDB"})
         if (TemplateKey(name) == own)
             return FormatText(msg::kOwnFileName, name);
     return {};

@@ -40,8 +40,8 @@ inline constexpr const char* kNotInCodePage =
     "The project name \"%s\" can't be used: the project's sources are written in the Western European "
     "(Windows-1252) code page, which has no room for all of its characters.";
 inline constexpr const char* kOwnFileName =
-    "The project name \"%s\" can't be used: the project has files of its own by the names StdAfx, MainFrm, "
-    "Resource and targetver.";
+    "The project name \"%s\" can't be used: the project's sources use files by the names StdAfx, MainFrm, "
+    "Resource, targetver, Tavrisk, afxres and afxdb.";
 }  // namespace msg
 
 // Replaces the first "%s" of a message.
@@ -51,8 +51,9 @@ std::string FormatText(std::string_view format, std::string_view arg);
 std::string CheckProjectName(std::string_view name);
 
 // Empty when a project can be made of `name` (not empty): CheckProjectName, then a name that
-// leaves an identifier, that the templates' code page holds and that no file of the project's
-// own takes (its files would be written over each other); else the message to show.
+// leaves an identifier, that the templates' code page holds and that names none of the files
+// the sources use (they would be written over, or found in place of a library's); else the
+// message to show.
 std::string RefuseProjectName(std::string_view name);
 
 // The C++ identifier made from a project name (UTF-8) for the generated sources' symbols, as
