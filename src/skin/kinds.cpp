@@ -1,6 +1,7 @@
 #include "skin/kinds.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <array>
 #include <string>
 #include <type_traits>
@@ -423,6 +424,14 @@ const FieldSpec* KindDescriptor::captionField() const
 const FieldSpec* KindDescriptor::designedExtraHeightField() const
 {
     return designed.fromRect() ? FindIn(fields, designed.extraHeightKey) : nullptr;
+}
+
+SkinRect DesignRect(const ControlRecord& record)
+{
+    SkinRect rect = record.Rect;
+    if (const int height = DescriptorOf(record.kind()).designHeight)
+        rect.bottom = int(std::min<std::int64_t>(std::int64_t(rect.top) + height, INT32_MAX));
+    return rect;
 }
 
 const Text* CaptionOf(const ControlRecord& record)

@@ -88,6 +88,11 @@ struct KindDescriptor {
 std::span<const KindDescriptor> KindDescriptors();
 const KindDescriptor& DescriptorOf(ControlKind kind);
 
+// The rectangle the design item of `record` takes: its Rect, for a kind of a fixed design
+// height cut to that height below its top (at most the largest int, so a top near it cannot
+// wrap the bottom round).
+SkinRect DesignRect(const ControlRecord& record);
+
 // The caption text of a record whose kind shows one, else null.
 const Text* CaptionOf(const ControlRecord& record);
 Text* CaptionOf(ControlRecord& record);

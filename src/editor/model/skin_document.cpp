@@ -86,8 +86,7 @@ SkinDocument::Window* SkinDocument::Own(ItemUid window)
         if (!record)
             continue;
         std::unique_ptr<skin::ControlRecord> copy = skin::CloneRecord(*record);
-        if (const int height = skin::DescriptorOf(copy->kind()).designHeight)
-            copy->Rect.bottom = copy->Rect.top + height;
+        copy->Rect = skin::DesignRect(*copy);
         own->controls.push_back(std::move(copy));
         w->controls.push_back(NextUid());
     }

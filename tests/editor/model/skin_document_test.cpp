@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -88,6 +89,31 @@ TEST_F(ModelTest, AWindowReadsThroughUntilItIsNeededAndThenFixesTheDrawnHeights)
     EXPECT_EQ(doc.Control(a, Nth(0))->Rect, (skin::SkinRect{1, 2, 31, 22}));
     EXPECT_EQ(read.windows()[0]->controls[1]->Rect.bottom, 110) << "the records as read stay as they were";
     EXPECT_TRUE(heard.empty()) << "copying is no change";
+}
+
+TEST(DrawnHeight, AComboBoxIsDrawn24HighWithoutItsBottomWrappingRoundNearTheLargestInt)
+{
+    struct Case {
+        skin::SkinRect read, drawn;
+    };
+    const std::vector<Case> cases = {
+        {{10, 10, 110, 110}, {10, 10, 110, 34}},
+        {{10, -30, 110, 5}, {10, -30, 110, -6}},
+        {{0, INT32_MAX - 30, 10, INT32_MAX}, {0, INT32_MAX - 30, 10, INT32_MAX - 6}},
+        {{0, INT32_MAX - 7, 10, INT32_MAX}, {0, INT32_MAX - 7, 10, INT32_MAX}},
+        {{0, INT32_MAX, 10, INT32_MAX}, {0, INT32_MAX, 10, INT32_MAX}},
+    };
+    for (const Case& c : cases) {
+        skin::SkinModel read;
+        auto w = std::make_unique<skin::WindowRecord>();
+        w->IDs = u"IDW_A";
+        read.AppendWindow(std::move(w)).controls.push_back(Control(skin::ControlKind::ComboBox, u"IDC_C", c.read));
+        SkinDocument doc;
+        doc.Load(read);
+        const ItemUid a = doc.WindowAt(0);
+        ASSERT_EQ(doc.ControlIds(a).size(), 1u);
+        EXPECT_EQ(doc.Control(a, doc.ControlIds(a)[0])->Rect, c.drawn) << "read top " << c.read.top;
+    }
 }
 
 struct Operation {
