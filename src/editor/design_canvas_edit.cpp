@@ -109,11 +109,14 @@ void CDesignCanvas::NudgeSelected(int key, bool resize)
     const std::vector<const CControlItem*> selected = SelectedItems();
     if (selected.empty())
         return;
-    std::vector<editor::RectChange> after;
-    after.reserve(selected.size());
-    for (const CControlItem* item : selected)
-        after.push_back({item->Uid(), platform::SkinRectFromRect(
-                                          editor::NudgeGeometry(item->geometry(), *arrow, resize))});
+    editor::SkinDocument* model = Model();
+    if (!model)
+        return;
+    // From the rectangles as the skin holds them: a widget cannot be as large as a file may
+    // say, and its geometry would bring every edge into its range.
+    std::vector<editor::RectChange> after = model->ControlRects(window_, SelectedUids());
+    for (editor::RectChange& change : after)
+        change.rect = editor::NudgeRect(change.rect, *arrow, resize);
     // Presses of the arrows on one selection are one edit.
     editor::EditRects(*doc, EditText(resize ? QStringLiteral("Resize") : QStringLiteral("Move"), selected), window_,
                       after, resize ? editor::Merge::NudgeSize : editor::Merge::NudgeMove);

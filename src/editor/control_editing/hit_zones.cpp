@@ -3,6 +3,7 @@
 #include "skin/kinds.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace editor {
 
@@ -107,24 +108,26 @@ std::optional<Arrow> ArrowOfKey(int qtKey)
     }
 }
 
-QRect NudgeGeometry(const QRect& geometry, Arrow arrow, bool resize)
+skin::SkinRect NudgeRect(const skin::SkinRect& rect, Arrow arrow, bool resize)
 {
+    const auto fits = [](std::int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; };
+    skin::SkinRect r = rect;
+    const bool across = arrow == Arrow::Left || arrow == Arrow::Right;
+    const int step = (arrow == Arrow::Left || arrow == Arrow::Up) ? -1 : 1;
+    int& low = across ? r.left : r.top;
+    int& high = across ? r.right : r.bottom;
     if (!resize) {
-        switch (arrow) {
-        case Arrow::Left: return geometry.translated(-1, 0);
-        case Arrow::Up: return geometry.translated(0, -1);
-        case Arrow::Right: return geometry.translated(1, 0);
-        case Arrow::Down: return geometry.translated(0, 1);
+        if (fits(std::int64_t(low) + step) && fits(std::int64_t(high) + step)) {
+            low += step;
+            high += step;
         }
+        return r;
     }
-    QSize size = geometry.size();
-    switch (arrow) {
-    case Arrow::Left: size.rwidth() = std::max(size.width() - 1, 0); break;
-    case Arrow::Up: size.rheight() = std::max(size.height() - 1, 0); break;
-    case Arrow::Right: size.rwidth() += 1; break;
-    case Arrow::Down: size.rheight() += 1; break;
-    }
-    return QRect(geometry.topLeft(), size);
+    // The far edge never lies before the near one: a width or height stays at 0 or more.
+    const std::int64_t far = std::max<std::int64_t>(std::int64_t(std::max(high, low)) + step, low);
+    if (fits(far))
+        high = int(far);
+    return r;
 }
 
 }  // namespace editor

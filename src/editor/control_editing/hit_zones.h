@@ -4,6 +4,7 @@
 // the arrow keys.
 
 #include "skin/control_kind.h"
+#include "skin/values.h"
 
 #include <QPoint>
 #include <QRect>
@@ -47,8 +48,10 @@ struct ItemDrag {
 enum class Arrow { Left, Up, Right, Down };
 std::optional<Arrow> ArrowOfKey(int qtKey);
 
-// One arrow-key step: without `resize` the item moves one pixel; with it the top-left stays
-// and the width or height changes by one (never below 0).
-QRect NudgeGeometry(const QRect& geometry, Arrow arrow, bool resize);
+// One arrow-key step on a control's rectangle as the skin holds it (any ints, wider than a
+// widget may be): without `resize` it moves one pixel; with it the top-left stays and the
+// width or height changes by one (never below 0). A step that would take an edge past the
+// range of an int is not made.
+skin::SkinRect NudgeRect(const skin::SkinRect& rect, Arrow arrow, bool resize);
 
 }  // namespace editor

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 using editor::Arrow;
 using editor::HitZone;
 using skin::ControlKind;
@@ -112,21 +114,45 @@ TEST(DragGeometry, EachZoneMovesItsEdgesAndEdgesNeverCross)
 
 TEST(Nudge, ArrowsMoveAndShiftArrowsResizeWithTheTopLeftKept)
 {
-    const QRect r(10, 20, 60, 24);
-    EXPECT_EQ(editor::NudgeGeometry(r, Arrow::Left, false), QRect(9, 20, 60, 24));
-    EXPECT_EQ(editor::NudgeGeometry(r, Arrow::Up, false), QRect(10, 19, 60, 24));
-    EXPECT_EQ(editor::NudgeGeometry(r, Arrow::Right, false), QRect(11, 20, 60, 24));
-    EXPECT_EQ(editor::NudgeGeometry(r, Arrow::Down, false), QRect(10, 21, 60, 24));
-    EXPECT_EQ(editor::NudgeGeometry(r, Arrow::Left, true), QRect(10, 20, 59, 24));
-    EXPECT_EQ(editor::NudgeGeometry(r, Arrow::Up, true), QRect(10, 20, 60, 23));
-    EXPECT_EQ(editor::NudgeGeometry(r, Arrow::Right, true), QRect(10, 20, 61, 24));
-    EXPECT_EQ(editor::NudgeGeometry(r, Arrow::Down, true), QRect(10, 20, 60, 25));
-    // A width or height may reach 0 and stays there.
-    const QRect thin(0, 0, 1, 1);
-    EXPECT_EQ(editor::NudgeGeometry(thin, Arrow::Left, true).size(), QSize(0, 1));
-    EXPECT_EQ(editor::NudgeGeometry(QRect(0, 0, 0, 0), Arrow::Up, true).size(), QSize(0, 0));
-    // Moving may leave the canvas.
-    EXPECT_EQ(editor::NudgeGeometry(QRect(0, 0, 5, 5), Arrow::Left, false).topLeft(), QPoint(-1, 0));
+    struct Case {
+        skin::SkinRect rect;
+        Arrow arrow;
+        bool resize;
+        skin::SkinRect expected;
+    };
+    const skin::SkinRect r{10, 20, 70, 44};
+    constexpr int kMax = INT32_MAX, kMin = INT32_MIN;
+    const Case cases[] = {
+        {r, Arrow::Left, false, {9, 20, 69, 44}},
+        {r, Arrow::Up, false, {10, 19, 70, 43}},
+        {r, Arrow::Right, false, {11, 20, 71, 44}},
+        {r, Arrow::Down, false, {10, 21, 70, 45}},
+        {r, Arrow::Left, true, {10, 20, 69, 44}},
+        {r, Arrow::Up, true, {10, 20, 70, 43}},
+        {r, Arrow::Right, true, {10, 20, 71, 44}},
+        {r, Arrow::Down, true, {10, 20, 70, 45}},
+        // A width or height may reach 0 and stays there; one below 0 counts as 0.
+        {{0, 0, 1, 1}, Arrow::Left, true, {0, 0, 0, 1}},
+        {{0, 0, 0, 0}, Arrow::Up, true, {0, 0, 0, 0}},
+        {{50, 0, 40, 5}, Arrow::Left, true, {50, 0, 50, 5}},
+        {{50, 0, 40, 5}, Arrow::Right, true, {50, 0, 51, 5}},
+        // Moving may leave the canvas.
+        {{0, 0, 5, 5}, Arrow::Left, false, {-1, 0, 4, 5}},
+        // Far beyond what a widget can be, the other edges stay as the file has them.
+        {{kMin + 1, kMin + 1, kMax - 1, kMax - 1}, Arrow::Left, false, {kMin, kMin + 1, kMax - 2, kMax - 1}},
+        {{kMin + 1, kMin + 1, kMax - 1, kMax - 1}, Arrow::Down, true, {kMin + 1, kMin + 1, kMax - 1, kMax}},
+        {{2000000000, 5, 2000000060, 29}, Arrow::Right, false, {2000000001, 5, 2000000061, 29}},
+        // No edge is taken past the range of an int.
+        {{kMin, 0, 10, 5}, Arrow::Left, false, {kMin, 0, 10, 5}},
+        {{0, 0, kMax, 5}, Arrow::Right, false, {0, 0, kMax, 5}},
+        {{0, 0, kMax, 5}, Arrow::Right, true, {0, 0, kMax, 5}},
+        {{0, 0, 5, kMax}, Arrow::Up, false, {0, -1, 5, kMax - 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rect.left << "," << c.rect.top << "," << c.rect.right << ","
+                                        << c.rect.bottom << " arrow " << int(c.arrow) << " resize " << c.resize);
+        EXPECT_EQ(editor::NudgeRect(c.rect, c.arrow, c.resize), c.expected);
+    }
 
     EXPECT_EQ(editor::ArrowOfKey(Qt::Key_Left), Arrow::Left);
     EXPECT_EQ(editor::ArrowOfKey(Qt::Key_Down), Arrow::Down);

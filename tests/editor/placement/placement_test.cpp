@@ -172,6 +172,32 @@ TEST_F(PlacementTest, ArrowKeysNudgeAndShiftArrowsResizeTheSelection)
     EXPECT_EQ(canvas->ItemAt(1)->geometry(), QRect(120, 30, 60, 24));  // unselected ones stay
 }
 
+TEST_F(PlacementTest, ArrowKeysStepTheRectangleAsReadEvenBeyondWhatAWidgetCanBe)
+{
+    OpenWindow(shelltest::ControlSection("IDW_MAIN_0", "STATIC", "IDC_WIDE",
+                                         "-2147483647,-2000000000,2147483646,2000000000") +
+               shelltest::ControlSection("IDW_MAIN_1", "PUSHBUTTON", "IDC_FAR", "2000000000,5,2000000060,29"));
+    struct Step {
+        int item;
+        int key;
+        Qt::KeyboardModifiers mods;
+        skin::SkinRect expected;
+    };
+    const Step steps[] = {
+        {0, Qt::Key_Left, Qt::NoModifier, {-2147483648, -2000000000, 2147483645, 2000000000}},
+        {0, Qt::Key_Left, Qt::NoModifier, {-2147483648, -2000000000, 2147483645, 2000000000}},  // no further
+        {0, Qt::Key_Down, Qt::ShiftModifier, {-2147483648, -2000000000, 2147483645, 2000000001}},
+        {1, Qt::Key_Right, Qt::NoModifier, {2000000001, 5, 2000000061, 29}},
+        {1, Qt::Key_Left, Qt::ShiftModifier, {2000000001, 5, 2000000060, 29}},
+    };
+    for (const Step& step : steps) {
+        CControlItem* item = canvas->ItemAt(step.item);
+        canvas->SelectOnly(item);
+        Key(step.key, step.mods);
+        EXPECT_EQ(item->Record()->Rect, step.expected) << item->IdName().toStdString() << " key " << step.key;
+    }
+}
+
 TEST_F(PlacementTest, DeleteRemovesTheSelectedAndNothingWhenNoneIs)
 {
     OpenWindow(kButtons);
