@@ -137,11 +137,11 @@ bool CDesignCanvas::ArrangeSelected(editor::Arrange arrange)
         return false;
     std::vector<QRect> rects;
     for (const CControlItem* item : chosen)
-        rects.push_back(item->geometry());
+        rects.push_back(platform::RectFromSkinRect(item->ItemRect()));
     const std::vector<QRect> placed = editor::ArrangeRects(arrange, rects, reference);
     std::vector<editor::RectChange> after;
     for (std::size_t i = 0; i < chosen.size(); ++i)
-        after.push_back({chosen[i]->Uid(), platform::SkinRectFromRect(placed[i])});
+        after.push_back({chosen[i]->Uid(), editor::ArrangedRect(chosen[i]->ItemRect(), rects[i], placed[i])});
     editor::EditRects(*doc, EditText(editor::ArrangeText(arrange), {chosen.begin(), chosen.end()}), window_, after);
     update();
     return true;

@@ -103,4 +103,18 @@ std::vector<QRect> ArrangeRects(Arrange arrange, const std::vector<QRect>& rects
     return out;
 }
 
+skin::SkinRect ArrangedRect(const skin::SkinRect& held, const QRect& shown, const QRect& placed)
+{
+    skin::SkinRect r = held;
+    if (placed.left() != shown.left() || placed.width() != shown.width()) {
+        r.left = placed.left();
+        r.right = placed.left() + placed.width();
+    }
+    if (placed.top() != shown.top() || placed.height() != shown.height()) {
+        r.top = placed.top();
+        r.bottom = placed.top() + placed.height();
+    }
+    return r;
+}
+
 }  // namespace editor

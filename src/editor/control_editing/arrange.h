@@ -2,6 +2,8 @@
 // Lining up and spacing several controls: plain geometry over their rectangles, with the
 // current control as the reference that the others follow.
 
+#include "skin/values.h"
+
 #include <QRect>
 #include <QString>
 
@@ -40,5 +42,11 @@ std::size_t MinimumCount(Arrange arrange);
 // the axis stay, and the others are spaced between them in the order of their starts). Fewer rectangles than MinimumCount come back unchanged.
 // Sizes are kept except by the Same* arrangements, which keep the top-left corner.
 std::vector<QRect> ArrangeRects(Arrange arrange, const std::vector<QRect>& rects, std::size_t reference);
+
+// A control's rectangle as the skin holds it (`held`, any ints) after an arrangement that
+// worked on its widget geometry (`shown`, brought into a widget's range) and placed it at
+// `placed`: the edges across, and the edges down, come from `placed` only where the
+// arrangement changed them; the others stay as held.
+skin::SkinRect ArrangedRect(const skin::SkinRect& held, const QRect& shown, const QRect& placed);
 
 }  // namespace editor

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 
 using editor::Arrange;
@@ -71,6 +73,29 @@ TEST(Arrange, EveryArrangementHasItsTextAndLeavesTooFewAlone)
         EXPECT_FALSE(editor::ArrangeText(arrange).isEmpty());
         const std::vector<QRect> few(editor::MinimumCount(arrange) - 1, QRect(3, 4, 5, 6));
         EXPECT_EQ(editor::ArrangeRects(arrange, few, 0), few);
+    }
+}
+
+TEST(Arrange, AControlBeyondAWidgetsRangeKeepsTheEdgesTheArrangementLeftAlone)
+{
+    constexpr int kMax = INT32_MAX, kMin = INT32_MIN;
+    // As the canvas shows it: brought into a widget's range.
+    const skin::SkinRect held{kMin, 5, kMax, 29};
+    const QRect shown(-16777215, 5, 33554430, 24);
+    struct Case {
+        const char* name;
+        QRect placed;
+        skin::SkinRect expected;
+    };
+    const Case cases[] = {
+        {"left alone", shown, held},
+        {"moved down", shown.translated(0, 45), {kMin, 50, kMax, 74}},
+        {"made higher", QRect(shown.topLeft(), QSize(shown.width(), 40)), {kMin, 5, kMax, 45}},
+        {"moved sideways", QRect(10, 5, 33554430, 24), {10, 5, 10 + 33554430, 29}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(editor::ArrangedRect(held, shown, c.placed), c.expected);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "placement_fixture.h"
 
+#include "editor/control_editing/arrange.h"
 #include "editor/control_editing/popup_menu.h"
 #include "skin/names.h"
 
@@ -196,6 +197,17 @@ TEST_F(PlacementTest, ArrowKeysStepTheRectangleAsReadEvenBeyondWhatAWidgetCanBe)
         Key(step.key, step.mods);
         EXPECT_EQ(item->Record()->Rect, step.expected) << item->IdName().toStdString() << " key " << step.key;
     }
+}
+
+TEST_F(PlacementTest, FormatLeavesTheEdgesItDoesNotLineUpAsReadEvenBeyondWhatAWidgetCanBe)
+{
+    OpenWindow(shelltest::ControlSection("IDW_MAIN_0", "STATIC", "IDC_WIDE", "-2147483648,5,2147483647,29") +
+               shelltest::ControlSection("IDW_MAIN_1", "PUSHBUTTON", "IDC_REF", "20,60,80,84"));
+    canvas->SelectOnly(canvas->ItemAt(1));
+    canvas->SelectAll();  // the button stays current
+    ASSERT_TRUE(canvas->ArrangeSelected(editor::Arrange::AlignTop));
+    EXPECT_EQ(canvas->ItemAt(0)->Record()->Rect, (skin::SkinRect{-2147483648, 60, 2147483647, 84}));
+    EXPECT_EQ(canvas->ItemAt(1)->Record()->Rect, (skin::SkinRect{20, 60, 80, 84}));
 }
 
 TEST_F(PlacementTest, DeleteRemovesTheSelectedAndNothingWhenNoneIs)
