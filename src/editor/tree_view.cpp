@@ -428,10 +428,16 @@ bool CWndTreeView::EndLabelEdit(QTreeWidgetItem* item, const QString* newText)
         platform::ShowMessage(kEmptyName, platform::MessageButtons::Ok, platform::MessageIcon::Warning, this);
         return false;
     }
-    // The name becomes a #define in Resource.h. A name a skin already holds stays as it is.
+    // The name becomes a #define in Resource.h and heads the window's sections in the skin
+    // file. A name a skin already holds stays as it is.
     if (text != item->text(0) && !skin::IsCIdentifier(platform::ToU16(text))) {
         platform::ShowMessage(platform::ToQString(skin::NotAnIdentifierMessage(platform::ToU16(text))),
                               platform::MessageButtons::Ok, platform::MessageIcon::Warning, this);
+        return false;
+    }
+    if (text != item->text(0) && text.size() > skin::kMaxWindowNameUnits) {
+        platform::ShowMessage(platform::ToQString(skin::WindowNameTooLongMessage()), platform::MessageButtons::Ok,
+                              platform::MessageIcon::Warning, this);
         return false;
     }
     setCurrentItem(item);

@@ -34,7 +34,7 @@ CWindowPropDlg::CWindowPropDlg(QWidget* parent, const QString& skinFilePath, con
         image(1109, QStringLiteral("Disable:"), "BkD", 1110, kInSkinFolder, 256);
         image(1111, QStringLiteral("* No Controls:"), "BkNo", 1112, kInSkinFolder, 256);
     }
-    text(1008, QStringLiteral("ID:"), "IDs", 32);
+    text(1008, QStringLiteral("ID:"), "IDs", skin::kMaxWindowNameUnits);
     {
         auto cols = columns();
         QCheckBox* mask = check(1063, QStringLiteral("Use mask color"), "IsUseMaskColor").checkBox();

@@ -59,4 +59,11 @@ std::u16string NotAnIdentifierMessage(std::u16string_view name)
            u"\" can't be used as a name in Resource.h: use only letters, digits and '_', not starting with a digit.";
 }
 
+std::u16string WindowNameTooLongMessage()
+{
+    std::u16string text = u"The window name is too long, please input a name of at most ";
+    AppendInt(text, kMaxWindowNameUnits);
+    return text + u" characters";
+}
+
 }  // namespace skin

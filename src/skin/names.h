@@ -30,4 +30,11 @@ void ResetNameCountersForTesting();
 // (IsCIdentifier, skin_check.h): Resource.h would not compile.
 std::u16string NotAnIdentifierMessage(std::u16string_view name);
 
+// The longest window name a user may give, as the Window Properties dialog takes it. The name
+// heads every section of the window's controls ("[name_12]"), and a line of the skin file holds
+// at most 259 units: a far longer name would be cut there and its controls lost on reading.
+inline constexpr int kMaxWindowNameUnits = 32;
+// The message that refuses a new window name longer than that.
+std::u16string WindowNameTooLongMessage();
+
 }  // namespace skin

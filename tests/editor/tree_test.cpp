@@ -152,6 +152,11 @@ TEST_F(TreeTest, RenameRules)
                            "'_', not starting with a digit."},
         {"class", "\"class\" can't be used as a name in Resource.h: it is a C++ keyword."},
         {"_Main2", nullptr},
+        // It heads the sections of the window's controls: at most as long as Window
+        // Properties takes it.
+        {"IDW_ABCDEFGHIJKLMNOPQRSTUVWXYZ_5", nullptr},
+        {"IDW_ABCDEFGHIJKLMNOPQRSTUVWXYZ_56",
+         "The window name is too long, please input a name of at most 32 characters"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
