@@ -446,13 +446,22 @@ skin::Colour CDesignCanvas::EditorBackColor() const
     return frame ? frame->EditorBackColor() : kFallbackBackColor;
 }
 
+QString CDesignCanvas::BackgroundNote() const
+{
+    const std::u16string& image = Record().BkN;
+    if (image.empty())
+        return kNoBackgroundNote;
+    return QStringLiteral("The background image \"%1\" does not load from the skin's folder")
+        .arg(platform::ToQString(image));
+}
+
 void CDesignCanvas::DrawBackground(QPainter& painter)
 {
     const draw::Image* image = background_.get();
     if (!HasUsableBackground()) {
         painter.setPen(Qt::black);
         painter.drawText(QPoint(kNoBackgroundMargin, kNoBackgroundMargin + painter.fontMetrics().ascent()),
-                         kNoBackgroundNote);
+                         BackgroundNote());
         return;
     }
     draw::DrawImagePart(&painter, 0, 0, image->width(), image->height(), image, 0, 0);

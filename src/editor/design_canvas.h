@@ -73,6 +73,9 @@ public:
     static constexpr QSize kNoBackgroundSize{400, 300};
     static constexpr int kNoBackgroundMargin = 4;
     static inline const QString kNoBackgroundNote = QStringLiteral("No background image: set one in Window Properties");
+    // What the canvas of such a window says: the note above when it names no image, else which
+    // image the skin's folder does not give.
+    QString BackgroundNote() const;
     // Grows the canvas of such a window to the size above; nothing with a usable background.
     void FitWithoutBackground();
     // The size the window is designed at, which the view scrolls over: its background's, or for

@@ -142,6 +142,9 @@ TEST_F(CanvasTest, AWindowWithoutABackgroundIsTheEditorColourWithANoteAndRoomFor
         for (int x = 0; x < 300; x += 3)
             ASSERT_EQ(image.pixelColor(x, y), kBack) << x << "," << y;
     ASSERT_NE(c->BackBuffer(), nullptr);
+    EXPECT_EQ(c->BackgroundNote(), "The background image \"missing.bmp\" does not load from the skin's folder")
+        << "an image is set, so the note names it instead of asking for one";
+    EXPECT_EQ(none->BackgroundNote(), CDesignCanvas::kNoBackgroundNote);
 }
 
 TEST_F(CanvasTest, TheStatusTextIsTheSelectedItemsRectangle)
