@@ -794,8 +794,8 @@ namespace {
 std::optional<QRect> RectFrom(const skin::Text& l, const skin::Text& t, const skin::Text& r,
                               const skin::Text& b)
 {
-    const int left = skin::ParseInt(l), top = skin::ParseInt(t);
-    return QRect(left, top, skin::ParseInt(r) - left, skin::ParseInt(b) - top);
+    // Any int a file holds, brought into a widget's range so that the width cannot overflow.
+    return platform::RectFromSkinRect({skin::ParseInt(l), skin::ParseInt(t), skin::ParseInt(r), skin::ParseInt(b)});
 }
 
 QImage BitmapFrom(const QString& folder, const skin::Text& name)

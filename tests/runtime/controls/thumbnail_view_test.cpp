@@ -404,4 +404,26 @@ TEST_F(ThumbnailTest, BadSizesAndRectanglesGiveAUsableView)
     EXPECT_EQ(Child<CSkinThumbnailView>(2)->HitTest({0, 0}), -1);
 }
 
+TEST_F(ThumbnailTest, RectanglesAtTheEndsOfAnIntGiveAUsableView)
+{
+    auto record = Window();
+    auto& grid = AddControl<ControlKind::Thumbnail>(record, {10, 10, 150, 100}, u"IDC_A");
+    grid.ThmRectLeftN = u"2147483647";
+    grid.ThmRectRightN = u"-2147483648";
+    grid.ThmRectTopH = u"-2147483648";
+    grid.ThmRectBottomH = u"2147483647";
+    grid.LblRectLeftN = u"-2147483648";
+    grid.LblRectRightN = u"2147483647";
+    grid.LblRectTopH = u"2147483647";
+    grid.LblRectBottomH = u"-2147483648";
+    Open(record);
+    auto* v = Child<CSkinThumbnailView>(0);
+    ASSERT_NE(v, nullptr);
+    for (int k = 0; k < 4; ++k)
+        v->InsertItem(k, QStringLiteral("Item_%1").arg(k));
+    Render(host.get());
+    QTest::keyClick(v, Qt::Key_Right);
+    EXPECT_EQ(v->HitTest({-5, -5}), -1);
+}
+
 }  // namespace
