@@ -98,6 +98,9 @@ public:
             if (next->after_[i].uid != after_[i].uid)
                 return false;
         after_ = next->after_;
+        // Presses that brought every control back where it started leave no step behind.
+        setObsolete(std::equal(before_.begin(), before_.end(), after_.begin(), after_.end(),
+                               [](const RectChange& a, const RectChange& b) { return a.rect == b.rect; }));
         return true;
     }
 

@@ -335,3 +335,38 @@ TEST_F(UndoTest, UndoAndShowingAgainScrollOverTheArtworkNotOverTheFilledCanvas)
 }
 
 }  // namespace
+
+namespace {
+
+// Arrow presses that bring the selection back where it was leave no step: the history, the
+// Undo command and the title are as they were before the first press.
+TEST_F(UndoTest, ArrowPressesThatComeBackLeaveNoStep)
+{
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
+        int steps;  // left in the history
+    } cases[] = {
+        {"right, left", {{Qt::Key_Right, {}}, {Qt::Key_Left, {}}}, 0},
+        {"wider, narrower", {{Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Left, Qt::ShiftModifier}}, 0},
+        {"down, up, down", {{Qt::Key_Down, {}}, {Qt::Key_Up, {}}, {Qt::Key_Down, {}}}, 1},
+    };
+    const std::string opened = Bytes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTest::mouseClick(Item(0), Qt::LeftButton, {}, QPoint(40, 15));
+        const QString title = frame->windowTitle();
+        for (const auto& [key, mods] : c.keys)
+            Key(key, mods);
+        EXPECT_EQ(History().count(), c.steps);
+        EXPECT_EQ(Action(57643)->isEnabled(), c.steps > 0);
+        EXPECT_EQ(Modified(), c.steps > 0);
+        EXPECT_EQ(frame->windowTitle() == title, c.steps == 0) << frame->windowTitle().toStdString();
+        while (History().canUndo())
+            Undo();
+        EXPECT_TRUE(Bytes() == opened) << Differ(Bytes(), opened);
+        History().clear();
+    }
+}
+
+}  // namespace
