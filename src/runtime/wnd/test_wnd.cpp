@@ -30,8 +30,12 @@ namespace {
 void FillEdit(QWidget* control)
 {
     const QString text = QStringLiteral("This is an Edit box");
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setText(text);
+        // A text set from outside is shown from its start, caret before the first letter, as
+        // an edit box does; Qt leaves the caret at the end, so a narrow box showed the tail.
+        edit->setCursorPosition(0);
+    }
     else if (auto* multi = qobject_cast<QPlainTextEdit*>(control))
         multi->setPlainText(text);
 }

@@ -73,6 +73,18 @@ TEST_F(TestWndTest, SampleContentsFillEditsAndComboBoxes)
     EXPECT_EQ(dropDown->currentText(), "combo box item 0");
 }
 
+TEST_F(TestWndTest, ANarrowEditShowsTheStartOfItsSampleText)
+{
+    // Narrower than its text, like the buddy of a spin.
+    AddControl<ControlKind::Edit>(record, {10, 10, 50, 30});
+    ASSERT_TRUE(Open());
+    auto* edit = qobject_cast<QLineEdit*>(wnd.Children()[0].control.data());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    // The first letters lie at the left edge: the text is not scrolled to its end.
+    EXPECT_LE(edit->cursorPositionAt(QPoint(4, edit->height() / 2)), 1);
+}
+
 TEST_F(TestWndTest, RightButtonOffersCloseWhichClosesOnlyTheTestWindow)
 {
     QWidget other;
