@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFocusRect>
 
 namespace runtime {
@@ -163,9 +164,22 @@ void CSkinComboBox::resizeEvent(QResizeEvent* event)
 
 void CSkinComboBox::mousePressEvent(QMouseEvent* event)
 {
-    // The designed button area opens the list of an editable combo too.
+    // The designed button area opens the list of an editable combo too. The press goes to
+    // Qt as one on its own arrow, so that the list stays open when the button comes up (a
+    // list opened by hand took that release for a click beside it and closed at once).
     if (edit_ && event->button() == Qt::LeftButton &&
         event->position().x() >= width() - buttonWidth_) {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QRect arrow = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+        if (arrow.isValid()) {
+            const QPointF at = arrow.center();
+            QMouseEvent onArrow(event->type(), at, mapToGlobal(at), event->button(), event->buttons(),
+                                event->modifiers(), event->pointingDevice());
+            QComboBox::mousePressEvent(&onArrow);
+            event->setAccepted(onArrow.isAccepted());
+            return;
+        }
         showPopup();
         return;
     }

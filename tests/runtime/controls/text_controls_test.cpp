@@ -4,6 +4,7 @@
 
 #include "control_fixture.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 
 using namespace runtime;
@@ -190,6 +191,30 @@ TEST_F(TextControlTest, DropListComboShowsHWhileHoveredAndSWhilePressed)
     Release(host.get(), {120, 60});
     MoveTo(host.get(), {20, 150});
     EXPECT_EQ(Shown(probe), kN);
+}
+
+TEST_F(TextControlTest, AClickOnADropDownCombosButtonOpensItsList)
+{
+    auto record = Window();
+    auto& c = AddControl<ControlKind::ComboBox>(record, {50, 50, 200, 72});
+    c.ComboStyle = skin::ComboStyle_Dropdown;
+    c.BtnWidth = u"24";
+    Open(record);
+    auto* combo = Child<CSkinComboBox>(0);
+    ASSERT_NE(combo, nullptr);
+    for (int i = 0; i < 3; ++i)
+        combo->AddString(QStringLiteral("item %1").arg(i));
+    // Both in the designed button and in the part of it the platform's arrow takes; the list
+    // stays open once the button has come up again.
+    for (const QPoint at : {QPoint(50 + 150 - 20, 61), QPoint(50 + 150 - 4, 61)}) {
+        SCOPED_TRACE(at.x());
+        Press(host.get(), at);
+        Release(host.get(), at);
+        QApplication::processEvents();
+        EXPECT_TRUE(combo->view()->isVisible());
+        combo->hidePopup();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(TextControlTest, ComboBoxStylesAndTheirSizes)
