@@ -426,12 +426,14 @@ const FieldSpec* KindDescriptor::designedExtraHeightField() const
     return designed.fromRect() ? FindIn(fields, designed.extraHeightKey) : nullptr;
 }
 
-SkinRect DesignRect(const ControlRecord& record)
+SkinRect DesignRect(const ControlRecord& record) { return DesignRect(record.kind(), record.Rect); }
+
+SkinRect DesignRect(ControlKind kind, const SkinRect& rect)
 {
-    SkinRect rect = record.Rect;
-    if (const int height = DescriptorOf(record.kind()).designHeight)
-        rect.bottom = int(std::min<std::int64_t>(std::int64_t(rect.top) + height, INT32_MAX));
-    return rect;
+    SkinRect r = rect;
+    if (const int height = DescriptorOf(kind).designHeight)
+        r.bottom = int(std::min<std::int64_t>(std::int64_t(r.top) + height, INT32_MAX));
+    return r;
 }
 
 const Text* CaptionOf(const ControlRecord& record)

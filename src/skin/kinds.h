@@ -92,6 +92,8 @@ const KindDescriptor& DescriptorOf(ControlKind kind);
 // height cut to that height below its top (at most the largest int, so a top near it cannot
 // wrap the bottom round).
 SkinRect DesignRect(const ControlRecord& record);
+// The same for a rectangle a control of `kind` is given.
+SkinRect DesignRect(ControlKind kind, const SkinRect& rect);
 
 // The caption text of a record whose kind shows one, else null.
 const Text* CaptionOf(const ControlRecord& record);

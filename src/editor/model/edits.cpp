@@ -3,6 +3,7 @@
 #include "editor/design_canvas.h"
 #include "editor/quillo_doc.h"
 #include "editor/tree_view.h"
+#include "skin/kinds.h"
 #include "skin/writer.h"
 
 #include <QUndoCommand>
@@ -231,16 +232,19 @@ bool EditRects(CQuilloDoc& doc, const QString& text, ItemUid window, const std::
     for (const RectChange& r : after)
         uids.push_back(r.uid);
     std::vector<RectChange> from = before ? std::move(*before) : doc.Model().ControlRects(window, uids);
-    // Only controls the model has, each with its rectangle before and after.
+    // Only controls the model has, each with its rectangle before and after; a kind drawn at a
+    // fixed height keeps that height whatever the edit asked for (Shift+Down, Same Height).
     std::vector<RectChange> to;
     std::vector<RectChange> was;
     bool changed = false;
     for (const RectChange& r : after) {
         const auto old = std::find_if(from.begin(), from.end(), [&](const RectChange& f) { return f.uid == r.uid; });
-        if (old == from.end() || !doc.Model().Control(window, r.uid))
+        const skin::ControlRecord* record = doc.Model().Control(window, r.uid);
+        if (old == from.end() || !record)
             continue;
-        changed = changed || !(old->rect == r.rect);
-        to.push_back(r);
+        const skin::SkinRect rect = skin::DesignRect(record->kind(), r.rect);
+        changed = changed || !(old->rect == rect);
+        to.push_back({r.uid, rect});
         was.push_back(*old);
     }
     if (!changed)

@@ -11,6 +11,8 @@
 #include <QToolBar>
 #include <QUndoStack>
 
+#include <functional>
+
 namespace {
 
 using namespace usertest;
@@ -266,6 +268,58 @@ TEST_F(SelectionTest, TheCurrentControlHasFilledHandlesTheOthersHollow)
     // Back to one: hollow again.
     Click(Item(2), {10, 10}, Qt::ControlModifier);
     EXPECT_EQ(leftHandle(Item(0), 0), QColor(Qt::white));
+}
+
+}  // namespace
+
+namespace {
+
+// A combo box is drawn 24 pixels high whatever its rectangle says: sizing it from the Format
+// commands or with Shift+arrows changes its width only, and a height alone is no step.
+TEST_F(SelectionTest, FormatAndShiftArrowsKeepTheComboBoxsHeight)
+{
+    const int sameHeight = CMainFrame::ID_FORMAT_FIRST + 7, sameSize = CMainFrame::ID_FORMAT_FIRST + 8;
+    const struct {
+        const char* name;
+        std::function<void()> run;
+        QRect combo;
+        int steps;
+    } cases[] = {
+        {"same height as the note", [this] { frame->findChild<QAction*>(QString::number(sameHeight))->trigger(); },
+         QRect(20, 150, 120, 24), 0},
+        {"same size as the note", [this] { frame->findChild<QAction*>(QString::number(sameSize))->trigger(); },
+         QRect(20, 150, 130, 24), 1},
+        {"shift+down on the combo alone",
+         [this] {
+             Click(Item(2), {10, 10});
+             Key(Qt::Key_Down, Qt::ShiftModifier);
+             Key(Qt::Key_Down, Qt::ShiftModifier);
+         },
+         QRect(20, 150, 120, 24), 0},
+    };
+    const std::string opened = Bytes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Click(Item(2), {10, 10});
+        Click(Item(1), {10, 10}, Qt::ShiftModifier);  // the note, 70 high, is current
+        frame->UpdateCommandUI();
+        c.run();
+        EXPECT_EQ(Item(2)->geometry(), c.combo);
+        EXPECT_EQ(History().count(), c.steps);
+        const std::string edited = Bytes();
+        EXPECT_NE(QString::fromUtf16(reinterpret_cast<const char16_t*>(edited.data()), qsizetype(edited.size() / 2))
+                      .indexOf(QStringLiteral("Rect=%1,%2,%3,%4")
+                                   .arg(c.combo.left())
+                                   .arg(c.combo.top())
+                                   .arg(c.combo.left() + c.combo.width())
+                                   .arg(c.combo.top() + 24)),
+                  -1)
+            << "the save holds the rectangle shown";
+        while (History().canUndo())
+            Undo();
+        EXPECT_TRUE(Bytes() == opened);
+        History().clear();
+    }
 }
 
 }  // namespace
