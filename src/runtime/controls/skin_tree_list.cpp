@@ -274,6 +274,10 @@ QWidget* CreateSkinTreeList(const skin::ControlRecord& record, const CreateConte
     auto* list = MakeSkinControl<CSkinTreeList>(r, ctx, r.IsTabStop != 0);
     const QRect rect = platform::RectFromSkinRect(r.Rect);
     list->Create(rect, nullptr, ControlIdOf(r), 24, r.IsVariableItemHeight != 0, 16);
+    // The focus that the tree list takes is its tree's, where the keys work: one tab stop,
+    // and none without the record's tab stop.
+    list->Tree()->setFocusPolicy(list->focusPolicy());
+    list->setFocusProxy(list->Tree());
     // The tree's artwork is the window's below the header.
     const QRect treeArea = rect.adjusted(0, 24, 0, 0);
     auto normal = draw::CutImage(ctx.images.normal, treeArea.x(), treeArea.y(), treeArea.width(), treeArea.height());

@@ -3,6 +3,7 @@
 // reported as a column click, the header's images by state, one repaint per expansion.
 
 #include "runtime/controls/scroll_bar_ex.h"
+#include "runtime/controls/skin_edit.h"
 #include "runtime/controls/skin_tree_list.h"
 #include "runtime/wnd/test_wnd.h"
 
@@ -209,6 +210,39 @@ TEST_F(TreeListTest, HeaderItemsShowTheirImageByState)
     EXPECT_EQ(Shown(item0), itemD);
     list->SetHeaderImages(image(itemN, 40), nullptr, nullptr, nullptr, nullptr);
     EXPECT_FALSE(header->IsSkinned()) << "without the separator the standard header again";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TreeListTest, TabStopsOnceInTheTreeAndOnlyWithItsTabStop)
+{
+    for (const bool tabStop : {true, false}) {
+        SCOPED_TRACE(tabStop);
+        auto record = Window();
+        AddControl<ControlKind::Edit>(record, {10, 10, 100, 30});
+        AddControl<ControlKind::TreeList>(record, {10, 40, 200, 150}).IsTabStop = tabStop;
+        AddControl<ControlKind::Edit>(record, {10, 160, 100, 180});
+        Open(record);
+        Activate();
+        auto* before = Child<CSkinEdit>(0);
+        auto* list = Child<CSkinTreeList>(1);
+        auto* after = Child<CSkinEdit>(2);
+        ASSERT_TRUE(before && list && after);
+        before->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(before->hasFocus());
+        // Tab goes into the tree, where the keys do their work, and on from there; a tree
+        // list that is no tab stop is passed over.
+        std::vector<QWidget*> reached;
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached.push_back(QApplication::focusWidget());
+        }
+        const std::vector<QWidget*> expected =
+            tabStop ? std::vector<QWidget*>{list->Tree(), after} : std::vector<QWidget*>{after, before};
+        EXPECT_EQ(reached, expected);
+    }
 }
 
 }  // namespace
