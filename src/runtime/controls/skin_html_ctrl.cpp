@@ -51,6 +51,10 @@ CSkinHtmlCtrl::CSkinHtmlCtrl(QWidget* parent) : QFrame(parent)
     view_->hide();
     PlaceView();
     setFocusProxy(view_);
+    // The control is no tab stop, so Tab passes it by instead of walking through the page's
+    // links; the engine makes the widget that takes its focus later, so it is watched for.
+    view_->installEventFilter(this);
+    KeepViewOffTabChain();
     connect(view_, &QWebEngineView::loadStarted, this, [this] { loadDone_ = false; });
     connect(view_, &QWebEngineView::loadFinished, this, [this](bool ok) {
         loadDone_ = true;
@@ -71,6 +75,24 @@ CSkinHtmlCtrl::CSkinHtmlCtrl(QWidget* parent) : QFrame(parent)
 CSkinHtmlCtrl::~CSkinHtmlCtrl() = default;
 
 void CSkinHtmlCtrl::PlaceView() { view_->setGeometry(contentsRect()); }
+
+void CSkinHtmlCtrl::KeepViewOffTabChain()
+{
+    const auto keep = [](QWidget* w) {
+        if (w->focusPolicy() & Qt::TabFocus)
+            w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() & ~Qt::TabFocus));
+    };
+    keep(view_);
+    for (QWidget* w : view_->findChildren<QWidget*>())
+        keep(w);
+}
+
+bool CSkinHtmlCtrl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == view_ && (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished))
+        KeepViewOffTabChain();
+    return QFrame::eventFilter(watched, event);
+}
 
 void CSkinHtmlCtrl::resizeEvent(QResizeEvent* event)
 {

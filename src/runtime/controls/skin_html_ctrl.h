@@ -48,8 +48,11 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The widgets the engine puts into the view take the focus when clicked, never by Tab.
+    void KeepViewOffTabChain();
     // The view fills the frame's inside.
     void PlaceView();
     void SetHostFlag(int flag, bool on);

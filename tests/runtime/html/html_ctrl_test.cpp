@@ -279,6 +279,34 @@ TEST_F(HtmlCtrlTest, TheStartPageIsTheSettingOrTheShippedPageWithTheSkinsName)
     profile->remove(QStringLiteral("HtmlStartPage"));
 }
 
+TEST_F(HtmlCtrlTest, TabPassesTheControlByAndAClickStillFocusesThePage)
+{
+    // An HTML control is no tab stop: Tab goes from the edit before it to the edit after it,
+    // not into the page and through its links.
+    auto w = Window();
+    AddControl<skin::ControlKind::Edit>(w, {10, 10, 100, 30}, u"IDC_BEFORE");
+    AddControl<skin::ControlKind::HtmlCtrl>(w, {10, 40, 290, 150}, u"IDC_HTML");
+    AddControl<skin::ControlKind::Edit>(w, {10, 160, 100, 180}, u"IDC_AFTER");
+    Open(w);
+    Activate();
+    QWidget* before = host->Children().at(0).control.data();
+    auto* html = Child<CSkinHtmlCtrl>(1);
+    QWidget* after = host->Children().at(2).control.data();
+    ASSERT_TRUE(before && html && after);
+    ASSERT_TRUE(Load(html, QStringLiteral("<html><body><a href='#a'>one</a> <a href='#b'>two</a></body></html>"),
+                     QStringLiteral("links.html")));
+    before->setFocus(Qt::OtherFocusReason);
+    for (QWidget* expected : {after, before}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), expected)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+    }
+    // A click gives the page the focus, as the page's own controls need.
+    QWidget* page = html->View()->focusProxy() ? html->View()->focusProxy() : html->View();
+    EXPECT_TRUE(page->focusPolicy() & Qt::ClickFocus);
+}
+
 TEST_F(HtmlCtrlTest, TheTestWindowFillsBothSamples)
 {
     auto w = Window();
