@@ -9,6 +9,7 @@
 #include "skin/kinds.h"
 #include "skin/names.h"
 #include "skin/skin_check.h"
+#include "skin/writer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -498,6 +499,16 @@ QString PropertyDialog::fieldName(const QString& label) const
     return name;
 }
 
+void PropertyDialog::fitToLine(Binding& b)
+{
+    // A text longer than its key line carries would be cut on saving: the box takes no more.
+    const auto* spec = std::get_if<const skin::FieldSpec*>(&b.spec);
+    if (!spec || !*spec || ((*spec)->type != skin::FieldType::Text && (*spec)->type != skin::FieldType::NumText))
+        return;
+    const int room = skin::LongestTextValue((*spec)->key, (*spec)->form == skin::FieldForm::Quoted);
+    b.limit = b.limit > 0 ? std::min(b.limit, room) : room;
+}
+
 Row PropertyDialog::text(int id, const QString& label, Field field, int limit)
 {
     auto* lbl = label.isEmpty() ? nullptr : new QLabel(label);
@@ -505,6 +516,7 @@ Row PropertyDialog::text(int id, const QString& label, Field field, int limit)
     newControl(edit, id);
     Binding& b = bind(id, std::move(field), edit, kLine);
     b.limit = limit;
+    fitToLine(b);
     b.label = lbl;
     b.name = fieldName(label);
     addRowWidgets(lbl, edit, nullptr);
@@ -552,6 +564,7 @@ Row PropertyDialog::image(int id, const QString& label, Field field, int buttonI
     newControl(button, buttonId);
     Binding& b = bind(id, std::move(field), edit, kLine);
     b.limit = limit;
+    fitToLine(b);
     b.label = lbl;
     b.button = button;
     b.name = fieldName(label);
@@ -666,6 +679,7 @@ void PropertyDialog::toolTips(const QString& label)
     newControl(edit, 1042);
     Binding& b = bind(1042, "ToolTips", edit, kLine);
     b.limit = 512;
+    fitToLine(b);
     b.name = fieldName(label);
     addRowWidgets(nullptr, nullptr, nullptr);
     Container& c = top();

@@ -249,6 +249,7 @@ private:
 
     void init();
     Binding& bind(int id, Field field, QWidget* widget, int kind);
+    void fitToLine(Binding& b);
     void addRowWidgets(QLabel* label, QWidget* widget, QWidget* button);
     void addCell(QWidget* widget);
     void push(std::unique_ptr<Container> c);

@@ -722,4 +722,10 @@ WriteResult WriteSkinFile(std::u16string_view path, const SkinSnapshot& windows,
     return WriteResult::Ok;
 }
 
+int LongestTextValue(std::string_view key, bool quoted)
+{
+    const std::size_t used = key.size() + 1 + (quoted ? 2 : 0);
+    return used < kMaxLineText ? int(kMaxLineText - used) : 0;
+}
+
 }  // namespace skin

@@ -58,6 +58,10 @@ WriteResult WriteSkinFile(std::u16string_view path, const SkinSnapshot& windows)
 WriteResult WriteSkinFile(std::u16string_view path, const SkinSnapshot& windows,
                           std::u16string_view imageSourceFolder, std::vector<std::u16string>* uncopied = nullptr);
 
+// The most units a text value of `key` (between double quotes when `quoted`) may have for its
+// key line to reach the reader whole; the writer cuts a longer value there.
+int LongestTextValue(std::string_view key, bool quoted);
+
 // What the writer would put in the file, as UTF-16 code units (byte-order mark first).
 // `copyImage` is called with each image the file names (none: nothing is copied).
 struct SkinTextStats {

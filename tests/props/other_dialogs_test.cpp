@@ -556,7 +556,7 @@ TEST_F(OtherDialogsTest, OverLongTextIsRefusedWithItsFieldAndLimitAndTheDialogSt
     const LimitCase cases[] = {
         {ControlKind::Edit, 1013, 64, "IDs", "\"ID\""},
         {ControlKind::Edit, 1020, 4, "HorAlig", "\"Horizontal alignment offset\""},
-        {ControlKind::RichEdit, 1216, 512, "Tag", "\"Tag\""},
+        {ControlKind::RichEdit, 1216, 251, "Tag", "\"Tag\""},  // what the line "Tag=\"...\"" carries
         {ControlKind::ComboBox, 1022, 4, "VerAlig", "\"Vertical alignment offset\""},
         {ControlKind::ComboBox, 1037, 3, "DropListHeight", "\"Height of the drop-list\""},
         {ControlKind::ComboBox, 1038, 4, "BtnWidth", "\"Button Width\""},

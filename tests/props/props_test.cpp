@@ -12,6 +12,8 @@
 #include "props_support.h"
 #include "platform/labels.h"
 #include "skin/fields.h"
+#include "skin/writer.h"
+#include "skin/reader.h"
 
 #include <gtest/gtest.h>
 
@@ -404,15 +406,59 @@ TEST_F(PropsTest, OverLongTextIsRefusedWithItsFieldAndLimitAndTheDialogStaysOpen
 {
     const LimitCase cases[] = {
         {ControlKind::PushButton, 1013, 64, "IDs", "\"ID\""},
-        {ControlKind::PushButton, 1014, 256, "Caption", "\"Caption\""},
-        {ControlKind::Check, 1042, 512, "ToolTips", "\"Use Tool Tips\""},
-        {ControlKind::Radio, 1216, 512, "Tag", "\"Tag\""},
+        // A text box takes what its key line carries to the reader whole: "Caption=" and
+        // 249 units, "ToolTips=" and 248, "Tag=" and 251 between their quotes.
+        {ControlKind::PushButton, 1014, 249, "Caption", "\"Caption\""},
+        {ControlKind::Check, 1042, 248, "ToolTips", "\"Use Tool Tips\""},
+        {ControlKind::Radio, 1216, 251, "Tag", "\"Tag\""},
         {ControlKind::Check, 1099, 256, "MaskBmp", "\"Mask Bitmap\""},
         {ControlKind::Check, 1149, 256, "BKCH", "\"Highlight (Checked status)\""},
         {ControlKind::Static, 1020, 4, "HorAlig", "\"Horizontal alignment: offset\""},
     };
     for (const LimitCase& c : cases)
         ExpectOverLongRefused(c);
+}
+
+TEST_F(PropsTest, TextAsLongAsItsBoxTakesIsReadBackWholeAfterASave)
+{
+    struct Case {
+        ControlKind kind;
+        int id;
+        const char* key;
+    };
+    const Case cases[] = {
+        {ControlKind::PushButton, 1014, "Caption"}, {ControlKind::Static, 1014, "Caption"},
+        {ControlKind::Check, 1042, "ToolTips"},     {ControlKind::Radio, 1216, "Tag"},
+        {ControlKind::ListCtrl, 1216, "Tag"},       {ControlKind::Thumbnail, 1176, "TotalWidth"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        auto record = skin::CreateDefaultRecord(c.kind);
+        record->IDs = u"IDC_A";
+        record->Rect = {1, 1, 50, 20};
+        if (const skin::FieldSpec* useToolTip = skin::FindField(c.kind, "UseToolTip"))
+            useToolTip->intAt(*record) = 1;  // the tool tip is written only while it is on
+        QString typed;
+        const bool ok = Run(c.kind, *record, [&](PropertyDialog& d) {
+            QLineEdit* e = EditOf(Find(d, c.id));
+            ASSERT_NE(e, nullptr);
+            ASSERT_GT(e->maxLength(), 0);
+            ASSERT_LT(e->maxLength(), 1000);
+            e->setEnabled(true);
+            typed = QString(e->maxLength(), u'7');
+            e->setText(typed);
+            Click(d, 1);
+        });
+        ASSERT_TRUE(ok);
+        skin::WindowRecord window;
+        window.IDs = u"IDW_A";
+        window.controls.push_back(std::move(record));
+        skin::SkinModel read;
+        skin::ParseSkinBytes(skin::SkinFileBytes({skin::SnapshotOf(window)}), read);
+        ASSERT_EQ(read.windows().size(), 1u);
+        ASSERT_EQ(read.windows()[0]->controls.size(), 1u);
+        EXPECT_EQ(skin::FindField(c.kind, c.key)->textAt(*read.windows()[0]->controls[0]), ToU16(typed));
+    }
 }
 
 TEST_F(PropsTest, StoredOverLongTextIsShownWholeNotCut)
