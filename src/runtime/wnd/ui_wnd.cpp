@@ -167,6 +167,9 @@ void CUIWnd::DestroyWindow()
     created_ = false;
     if (isVisible())
         hide();
+    // The next window made on this object is a new one: a window minimized when it was
+    // closed would otherwise come back minimized, out of sight, on the next test.
+    setWindowState(Qt::WindowNoState);
 }
 
 void CUIWnd::ApplyMask()

@@ -85,6 +85,21 @@ TEST_F(TestWndTest, ANarrowEditShowsTheStartOfItsSampleText)
     EXPECT_LE(edit->cursorPositionAt(QPoint(4, edit->height() / 2)), 1);
 }
 
+TEST_F(TestWndTest, AWindowMinimizedWhenClosedComesBackNormalOnTheNextTest)
+{
+    ASSERT_TRUE(Open());
+    wnd.showMinimized();
+    QApplication::processEvents();
+    ASSERT_TRUE(wnd.isMinimized());
+    wnd.CloseTestWindow();
+    // Tested again, as the Test command does: a new window, shown as any new one is.
+    ASSERT_TRUE(wnd.LoadFrame());
+    wnd.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(wnd.isMinimized());
+    EXPECT_EQ(wnd.windowState(), Qt::WindowNoState);
+}
+
 TEST_F(TestWndTest, RightButtonOffersCloseWhichClosesOnlyTheTestWindow)
 {
     QWidget other;
