@@ -180,6 +180,9 @@ public:
     void BeginGesture(const std::vector<editor::ItemUid>& controls);
     void MoveGesture(const std::vector<editor::RectChange>& rects);
     void EndGesture(const QString& verb, const std::vector<const CControlItem*>& subjects);
+    // Puts the controls of an unfinished drag back where it took them from and ends the drag
+    // without a step (the document calls it before any other edit, undo, redo or save).
+    void CancelGesture();
 
     // The tool this canvas and its items hand their mouse events and the editing keys to:
     // the frame's current one, unless the one before is in the middle of a drag.

@@ -43,16 +43,34 @@ std::vector<editor::ItemUid> CDesignCanvas::SelectedUids() const
 
 void CDesignCanvas::BeginGesture(const std::vector<editor::ItemUid>& controls)
 {
+    CQuilloDoc* doc = Document();
     editor::SkinDocument* model = Model();
     gestureBefore_.reset();
-    if (model)
-        gestureBefore_ = model->ControlRects(window_, controls);
+    if (!doc || !model)
+        return;
+    doc->EndLiveGesture();  // another canvas's, should one still be open
+    gestureBefore_ = model->ControlRects(window_, controls);
+    doc->SetLiveGesture(this);
 }
 
 void CDesignCanvas::MoveGesture(const std::vector<editor::RectChange>& rects)
 {
-    if (editor::SkinDocument* model = Model())
+    if (editor::SkinDocument* model = Model(); model && gestureBefore_)
         model->SetControlRects(window_, rects);
+}
+
+void CDesignCanvas::CancelGesture()
+{
+    if (!gestureBefore_)
+        return;
+    const std::vector<editor::RectChange> before = std::move(*gestureBefore_);
+    gestureBefore_.reset();
+    if (CQuilloDoc* doc = Document())
+        doc->SetLiveGesture(nullptr);
+    if (editor::SkinDocument* model = Model())
+        model->SetControlRects(window_, before);
+    if (tool_)
+        tool_->DropGesture();
 }
 
 void CDesignCanvas::EndGesture(const QString& verb, const std::vector<const CControlItem*>& subjects)
@@ -65,6 +83,7 @@ void CDesignCanvas::EndGesture(const QString& verb, const std::vector<const CCon
     editor::SkinDocument* model = Model();
     if (!doc || !model)
         return;
+    doc->SetLiveGesture(nullptr);
     std::vector<editor::ItemUid> uids;
     for (const editor::RectChange& r : before)
         uids.push_back(r.uid);

@@ -314,8 +314,18 @@ CQuilloDoc::EditingLayerSnapshot CQuilloDoc::SnapshotEditingLayer() const
     return out;
 }
 
+void CQuilloDoc::SetLiveGesture(CDesignCanvas* canvas) { liveGesture_ = canvas; }
+
+void CQuilloDoc::EndLiveGesture()
+{
+    if (CDesignCanvas* canvas = liveGesture_)
+        canvas->CancelGesture();
+    liveGesture_ = nullptr;
+}
+
 bool CQuilloDoc::OnSaveDocument(const QString& path)
 {
+    EndLiveGesture();
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const skin::SkinSnapshot snapshot = model_.Snapshot();
     const std::u16string target = platform::ToU16(absolute);

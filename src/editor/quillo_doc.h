@@ -73,6 +73,11 @@ public:
     editor::SkinDocument& Model() { return model_; }
     const editor::SkinDocument& Model() const { return model_; }
     QUndoStack* UndoStack() { return &undo_; }
+    // A mouse drag moves its controls in the model live, outside the history, and records one
+    // step when the button comes up. Any other edit, an undo, a redo or a save first ends such a
+    // drag where it took its controls from, so the history stays the account of the skin.
+    void SetLiveGesture(CDesignCanvas* canvas);
+    void EndLiveGesture();
 
     // --- the File commands ---
     // Framework New (57600): save changes?, then a new untitled document.
@@ -175,6 +180,7 @@ private:
     bool markedModified_ = false;  // set by hand, outside the history
     editor::SkinDocument model_;
     QUndoStack undo_;  // after the model: its commands go first
+    QPointer<CDesignCanvas> liveGesture_;
     void RefreshModified();
     int openExitCode_ = 0;
     // The records the model's windows read through to when SkinModel no longer holds them.

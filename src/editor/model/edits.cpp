@@ -41,12 +41,14 @@ public:
     }
     void undo() final
     {
+        doc_.EndLiveGesture();
         Apply(false);
         Reveal();
         Reselect(false);
     }
     void redo() final
     {
+        doc_.EndLiveGesture();
         Apply(true);
         if (!first_) {
             Reveal();
@@ -227,6 +229,7 @@ void Push(CQuilloDoc& doc, QUndoCommand* command) { doc.UndoStack()->push(comman
 bool EditRects(CQuilloDoc& doc, const QString& text, ItemUid window, const std::vector<RectChange>& after,
                Merge merge, std::optional<std::vector<RectChange>> before)
 {
+    doc.EndLiveGesture();
     std::vector<ItemUid> uids;
     uids.reserve(after.size());
     for (const RectChange& r : after)
@@ -255,6 +258,7 @@ bool EditRects(CQuilloDoc& doc, const QString& text, ItemUid window, const std::
 
 bool EditInsertControls(CQuilloDoc& doc, const QString& text, ItemUid window, std::vector<ControlEntry> controls)
 {
+    doc.EndLiveGesture();
     controls.erase(std::remove_if(controls.begin(), controls.end(), [](const ControlEntry& c) { return !c.record; }),
                    controls.end());
     if (controls.empty() || !doc.Model().HasWindow(window))
@@ -267,6 +271,7 @@ bool EditInsertControls(CQuilloDoc& doc, const QString& text, ItemUid window, st
 
 bool EditRemoveControls(CQuilloDoc& doc, const QString& text, ItemUid window, const std::vector<ItemUid>& controls)
 {
+    doc.EndLiveGesture();
     std::vector<ControlEntry> entries = doc.Model().ControlEntries(window, controls);
     if (entries.empty())
         return false;
@@ -277,6 +282,7 @@ bool EditRemoveControls(CQuilloDoc& doc, const QString& text, ItemUid window, co
 bool EditControlRecord(CQuilloDoc& doc, const QString& text, ItemUid window, ItemUid control,
                        const skin::ControlRecord& after)
 {
+    doc.EndLiveGesture();
     const skin::ControlRecord* now = doc.Model().Control(window, control);
     if (!now || now->kind() != after.kind() || SameRecord(*now, after))
         return false;
@@ -286,6 +292,7 @@ bool EditControlRecord(CQuilloDoc& doc, const QString& text, ItemUid window, Ite
 
 bool EditTabOrder(CQuilloDoc& doc, const QString& text, ItemUid window, const std::vector<ItemUid>& order)
 {
+    doc.EndLiveGesture();
     if (!doc.Model().HasWindow(window))
         return false;
     std::vector<ItemUid> now = doc.Model().ControlIds(window);
@@ -302,6 +309,7 @@ bool EditTabOrder(CQuilloDoc& doc, const QString& text, ItemUid window, const st
 
 bool EditWindowFields(CQuilloDoc& doc, const QString& text, ItemUid window, const skin::WindowFields& after)
 {
+    doc.EndLiveGesture();
     const skin::WindowFields* now = doc.Model().Fields(window);
     if (!now || SameFields(*now, after))
         return false;
@@ -311,6 +319,7 @@ bool EditWindowFields(CQuilloDoc& doc, const QString& text, ItemUid window, cons
 
 bool EditInsertWindow(CQuilloDoc& doc, const QString& text, WindowEntry window)
 {
+    doc.EndLiveGesture();
     if (!window.uid || doc.Model().HasWindow(window.uid))
         return false;
     Push(doc, new WindowCommand(doc, text, std::move(window), true));
@@ -319,6 +328,7 @@ bool EditInsertWindow(CQuilloDoc& doc, const QString& text, WindowEntry window)
 
 bool EditRemoveWindow(CQuilloDoc& doc, const QString& text, ItemUid window)
 {
+    doc.EndLiveGesture();
     std::optional<WindowEntry> entry = doc.Model().TakeWindowEntry(window);
     if (!entry)
         return false;

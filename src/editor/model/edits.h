@@ -8,7 +8,8 @@
 // (doc.Model()), then call the one function below that fits; never change a widget or a
 // record first. A mouse drag is the exception: it moves the model live with
 // SkinDocument::SetControlRects and calls EditRects once on release with the rectangles it
-// started from.
+// started from. Every edit here, and every undo and redo, first ends such a drag still under
+// way (CQuilloDoc::EndLiveGesture), putting its controls back.
 
 #include "editor/model/skin_document.h"
 

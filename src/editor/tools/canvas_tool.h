@@ -37,6 +37,9 @@ public:
     virtual bool ItemRelease(CControlItem& item, QMouseEvent* event) = 0;
     virtual bool ItemDoubleClick(CControlItem& item, QMouseEvent* event) = 0;
     virtual bool KeyPress(QKeyEvent* event) = 0;
+    // The canvas ended the drag under way (and put its controls back): the rest of it, up to
+    // the button's release, does nothing.
+    virtual void DropGesture() {}
 
 protected:
     CDesignCanvas& canvas_;

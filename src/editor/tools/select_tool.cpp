@@ -77,6 +77,7 @@ bool SelectTool::ItemPress(CControlItem& item, QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return false;
     event->accept();
+    EndDrag();  // one whose release never came here
     const HitZone zone = item.ZoneAt(event->position().toPoint());
     if (zone == HitZone::None) {
         QApplication::beep();
@@ -169,8 +170,10 @@ void SelectTool::EndDrag()
     drag_.reset();
     delete proxy_.data();
     CControlItem* item = gesture.item;
-    if (!item)  // the control went while it was dragged: nothing of the drag is left to record
+    if (!item) {  // the control went while it was dragged: nothing of the drag is left to record
+        canvas_.CancelGesture();
         return;
+    }
     std::vector<const CControlItem*> moved{item};
     for (const auto& [other, start] : gesture.group)
         if (const CControlItem* taken = canvas_.ItemOf(other))
@@ -180,6 +183,12 @@ void SelectTool::EndDrag()
     // The whole drag is one edit, whatever number of moves it took.
     const bool move = gesture.drag.zone == HitZone::Client;
     canvas_.EndGesture(move ? QStringLiteral("Move") : QStringLiteral("Resize"), moved);
+}
+
+void SelectTool::DropGesture()
+{
+    drag_.reset();
+    delete proxy_.data();
 }
 
 bool SelectTool::ItemDoubleClick(CControlItem& item, QMouseEvent* event)

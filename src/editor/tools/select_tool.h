@@ -39,6 +39,7 @@ public:
     bool ItemRelease(CControlItem& item, QMouseEvent* event) override;
     bool ItemDoubleClick(CControlItem& item, QMouseEvent* event) override;
     bool KeyPress(QKeyEvent* event) override;
+    void DropGesture() override;
 
 protected:
     // What the canvas (and an item's client zone) shows under the mouse.

@@ -8,6 +8,7 @@
 #include "editor/tools/canvas_tool.h"
 #include "skin/writer.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QUndoStack>
@@ -66,6 +67,80 @@ TEST_F(UndoLifetimeTest, UndoingThePlacementOfTheDraggedControlEndsTheDragWithou
     EXPECT_TRUE(Bytes() == placed);
     EXPECT_EQ(Item(3)->geometry(), where);
 }
+
+// A key that edits or saves while several selected controls are dragged: the drag ends there
+// without a step and the key works on the skin as it was before the drag, so every point of the
+// history shows again what it showed when it was made (undone to the start, the skin is the one
+// opened and unmodified) and a save writes no half-made move. Before, the drag went on and its
+// step took the rectangles of before the key as its start: undone, it brought back what the
+// key had undone.
+struct KeyDuringDrag {
+    const char* name;
+    bool undoFirst;  // the nudge made first is undone before the drag, so there is a redo
+    int key;
+    Qt::KeyboardModifiers mods;
+    bool saves = false;
+};
+void PrintTo(const KeyDuringDrag& c, std::ostream* out) { *out << c.name; }
+
+class GroupDragEditTest : public UndoLifetimeTest, public ::testing::WithParamInterface<KeyDuringDrag> {};
+
+TEST_P(GroupDragEditTest, EndsTheDragWithoutAStep)
+{
+    const KeyDuringDrag& c = GetParam();
+    std::map<int, std::string> shown{{0, Bytes()}};
+    canvas->setFocus();
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_Down);
+    ASSERT_EQ(History().index(), 1);
+    shown[1] = Bytes();
+    if (c.undoFirst)
+        History().undo();
+
+    QPointer<CControlItem> held = Item(0);
+    QTest::mouseMove(held, QPoint(10, 10));
+    QTest::mousePress(held, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(held, QPoint(30, 25));
+    QTest::mouseMove(held, QPoint(50, 40));
+    ASSERT_TRUE(canvas->ActiveTool().Busy());
+    const int beforeKey = History().index();
+    Key(c.key, c.mods);
+    QApplication::processEvents();
+    const std::string afterKey = Bytes();
+    if (History().index() == beforeKey)
+        EXPECT_TRUE(afterKey == shown[beforeKey]) << "the skin as before the drag";
+    shown[History().index()] = afterKey;
+    EXPECT_FALSE(canvas->ActiveTool().Busy());
+
+    QWidget* under = held.isNull() ? static_cast<QWidget*>(canvas) : held.data();
+    QTest::mouseMove(under, QPoint(70, 55));
+    QTest::mouseRelease(under, Qt::LeftButton, {}, QPoint(70, 55));
+    QApplication::processEvents();
+    EXPECT_TRUE(Bytes() == afterKey) << "the rest of the drag moves nothing";
+    EXPECT_EQ(shown.count(History().index()), 1u) << "no step for the drag";
+    if (c.saves) {
+        EXPECT_FALSE(Modified());
+        QFile saved(dir.filePath("a.ui"));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(saved.readAll().toStdString() == Bytes()) << "saved as shown";
+    }
+    while (History().canUndo()) {
+        History().undo();
+        EXPECT_TRUE(Bytes() == shown[History().index()]) << "undone to " << History().index();
+    }
+    EXPECT_EQ(Modified(), c.saves);
+    while (History().canRedo())
+        History().redo();
+    EXPECT_TRUE(Bytes() == shown[History().index()]) << "redone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GroupDragEditTest,
+                         ::testing::Values(KeyDuringDrag{"Undo", false, Qt::Key_Z, Qt::ControlModifier},
+                                           KeyDuringDrag{"Redo", true, Qt::Key_Y, Qt::ControlModifier},
+                                           KeyDuringDrag{"ShiftArrow", false, Qt::Key_Right, Qt::ShiftModifier},
+                                           KeyDuringDrag{"Delete", false, Qt::Key_Delete, Qt::NoModifier},
+                                           KeyDuringDrag{"Save", false, Qt::Key_S, Qt::ControlModifier, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UndoLifetimeTest, UndoingAWindowInsertWhileItsNameIsEditedLeavesTheOtherWindowsAlone)
 {
