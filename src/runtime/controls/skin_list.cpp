@@ -151,6 +151,13 @@ void CSkinListCtrl::FocusChanged()
         icons_->viewport()->update();
 }
 
+void CSkinListCtrl::scrollContentsBy(int dx, int dy)
+{
+    SkinControl::scrollContentsBy(dx, dy);
+    // The artwork stays where it is while the rows move, as in the icon styles' view.
+    viewport()->update();
+}
+
 void CSkinListCtrl::focusInEvent(QFocusEvent* event)
 {
     SkinControl::focusInEvent(event);

@@ -234,6 +234,9 @@ void CSkinTreeCtrl::SetHot(const QModelIndex& index)
 void CSkinTreeCtrl::scrollContentsBy(int dx, int dy)
 {
     SkinControl::scrollContentsBy(dx, dy);
+    // The artwork stays where it is while the rows move: the whole view is drawn again, not
+    // the pixels already shown moved along with their background.
+    viewport()->update();
     // Another item may have come under the mouse.
     if ((style_ & TVS_TRACKSELECT) && viewport()->underMouse())
         SetHot(indexAt(viewport()->mapFromGlobal(QCursor::pos())));

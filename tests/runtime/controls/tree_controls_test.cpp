@@ -3,11 +3,15 @@
 // resizing point, one repaint per expansion; what the check box, track select, info tip,
 // drag-and-drop, full-row and show-selection styles do.
 
+#include "runtime/controls/scroll_bar_ex.h"
+#include "runtime/controls/skin_list.h"
 #include "runtime/controls/skin_tree.h"
+#include "runtime/controls/skin_tree_list.h"
 #include "runtime/wnd/test_wnd.h"
 
 #include "control_fixture.h"
 
+#include <QPaintEvent>
 #include <QScrollBar>
 
 using namespace runtime;
@@ -361,6 +365,53 @@ TEST_F(TreeStyleTest, TrackSelectUnderlinesTheItemUnderTheMouse)
     tree->verticalScrollBar()->setValue(1);
     EXPECT_EQ(tree->HotItem(), tree->itemAt(text.topLeft() + QPoint(3, 3)));
     EXPECT_NE(tree->HotItem(), item);
+}
+
+// The region each paint of a widget covers.
+class PaintRecorder : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(TreeTest, ScrollingRepaintsTheWholeViewSoTheArtworkStaysInPlace)
+{
+    // The artwork under the rows does not scroll with them: a scroll that moved the pixels
+    // already shown would carry the artwork's lines up with the rows.
+    auto record = Window();
+    AddControl<ControlKind::TreeCtrl>(record, {10, 10, 140, 90});
+    AddControl<ControlKind::ListCtrl>(record, {150, 10, 290, 90}).ListStyle = skin::ListStyle_Report;
+    AddControl<ControlKind::TreeList>(record, {10, 100, 140, 190});
+    Open(record);
+    auto* tree = Child<CSkinTreeCtrl>(0);
+    auto* list = Child<CSkinListCtrl>(1);
+    auto* treeList = Child<CSkinTreeList>(2);
+    ASSERT_TRUE(tree && list && treeList);
+    Fill(tree);
+    list->InsertColumn(0, "Column0", 60);
+    treeList->InsertColumn(0, "Column0", 100);
+    for (int i = 0; i < 40; ++i) {
+        list->InsertItem(i, QString("Item_%1").arg(i));
+        treeList->InsertItem(QString("Item_%1").arg(i));
+    }
+    for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{tree, list, treeList->Tree()}) {
+        SCOPED_TRACE(view->metaObject()->className());
+        QTest::qWait(20);  // every layout and paint of the filling done
+        ASSERT_GT(view->verticalScrollBar()->maximum(), 0);
+        PaintRecorder recorder;
+        view->viewport()->installEventFilter(&recorder);
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + 1);
+        QApplication::processEvents();
+        view->viewport()->removeEventFilter(&recorder);
+        EXPECT_EQ(recorder.painted.intersected(view->viewport()->rect()), QRegion(view->viewport()->rect()));
+    }
 }
 
 }  // namespace
