@@ -120,6 +120,10 @@ bool CQuilloDoc::SaveModified()
 
 bool CQuilloDoc::DoSave(const QString& path, bool replace)
 {
+    // A window inserted a moment ago holds the proposed name until its edit ends, and that
+    // name may be taken: the file would get two windows of one name.
+    if (CWndTreeView* tree = TreeView(); tree && !tree->FinishNameEdit())
+        return false;
     QString target = path;
     if (target.isEmpty()) {
         QString proposal = path_;

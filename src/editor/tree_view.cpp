@@ -483,6 +483,19 @@ void CWndTreeView::commitData(QWidget* editor)
     restartEdit_ = !taken;
 }
 
+bool CWndTreeView::FinishNameEdit()
+{
+    if (checkingLabel_)
+        return false;  // a message of the check is up: the name is not settled
+    QWidget* editor = editing_.isValid() ? indexWidget(editing_) : nullptr;
+    if (!editor)
+        return true;
+    commitData(editor);
+    const bool taken = !restartEdit_;
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return taken;
+}
+
 void CWndTreeView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
     if (checkingLabel_)

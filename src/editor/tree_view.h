@@ -66,6 +66,10 @@ public:
     // cancelled. Returns true when the name is taken; false when it was refused (a message
     // has been shown and editing must restart).
     bool EndLabelEdit(QTreeWidgetItem* item, const QString* newText);
+    // A window name still open for editing is ended as Enter ends it, before the skin is
+    // written: true when no name is open or the typed one was taken; false when it was
+    // refused (its message shown, editing goes on).
+    bool FinishNameEdit();
 
     // Document notifications.
     void OnUpdate(QObject* sender);

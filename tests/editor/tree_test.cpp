@@ -129,6 +129,30 @@ TEST_F(TreeTest, InsertWindowProposesTheNextNameEvenWhenItIsTaken)
     EXPECT_EQ(skin::NextWindowName(), u"IDW_WINDOW2");
 }
 
+TEST_F(TreeTest, SavingWhileAnInsertedWindowsNameIsOpenEndsTheEditFirst)
+{
+    const QByteArray opened = ReadBytes(Path("a.ui"));
+    tree->setCurrentItem(tree->RootItem());
+    tree->OnInsertWindow();  // proposes IDW_WINDOW1, which the skin has
+    QApplication::processEvents();
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_FALSE(doc->FileSave()) << "two windows of one name would be written";
+    EXPECT_EQ(prompts->messages, QStringList({"The window is already exist, please input a new name"}));
+    EXPECT_EQ(ReadBytes(Path("a.ui")), opened);
+    ASSERT_NE(Editor(), nullptr) << "editing goes on";
+
+    // A name typed but not yet entered is the one saved.
+    Editor()->setText("IDW_TYPED");
+    EXPECT_TRUE(doc->FileSave());
+    QApplication::processEvents();
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(WindowNames(), QStringList({"IDW_MAIN", "IDW_WINDOW1", "IDW_ABOUT", "IDW_TYPED"}));
+    const QByteArray saved = ReadBytes(Path("a.ui"));
+    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(saved.constData()), saved.size() / 2);
+    EXPECT_TRUE(text.contains("[IDW_TYPED]"));
+    EXPECT_EQ(text.count("[IDW_WINDOW1]"), 1);
+}
+
 TEST_F(TreeTest, RenameRules)
 {
     struct Case {
