@@ -99,8 +99,8 @@ bool CControlItem::OpenProperties()
     if (!dialogs->EditControl(parent, *working, platform::ToQString(skin::SkinFilePath())))
         return false;
     const QString text = QStringLiteral("Properties ") + platform::ToQString(working->IDs);
-    if (!editor::EditControlRecord(*doc, text, canvas_->WindowUid(), uid_, *working) && !doc->IsModified())
-        doc->SetModifiedFlag(true);  // OK is an edit even when it changed nothing
+    if (!editor::EditControlRecord(*doc, text, canvas_->WindowUid(), uid_, *working))
+        editor::EditUnchanged(*doc, text);  // OK is an edit even when it changed nothing
     return true;
 }
 

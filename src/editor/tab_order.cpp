@@ -30,8 +30,8 @@ void RunTabOrder(CDesignCanvas& canvas, QWidget* parent)
         order.push_back(items.at(size_t(oldIndex))->Uid());
     // OK is an edit like every other, even one that keeps the order: the save prompt must
     // not let it go unsaved, and it is one step of the history.
-    if (!EditTabOrder(*doc, QStringLiteral("Tab Order"), canvas.WindowUid(), order) && !doc->IsModified())
-        doc->SetModifiedFlag(true);
+    if (!EditTabOrder(*doc, QStringLiteral("Tab Order"), canvas.WindowUid(), order))
+        EditUnchanged(*doc, QStringLiteral("Tab Order"));
 }
 
 }  // namespace editor

@@ -382,11 +382,10 @@ void CWndTreeView::OnProperties()
             others << other->text(0);
     if (!dialogs->EditWindow(doc_->DialogParent(), working, others, platform::ToQString(skin::SkinFilePath())))
         return;
-    const QString name = platform::ToQString(working.IDs);
-    if (!editor::EditWindowFields(*doc_, QStringLiteral("Window Properties ") + name, uid, working)) {
+    const QString text = QStringLiteral("Window Properties ") + platform::ToQString(working.IDs);
+    if (!editor::EditWindowFields(*doc_, text, uid, working)) {
         canvas->ReloadBackground();  // the same name, but the file may have changed
-        if (!doc_->IsModified())  // OK is an edit even when it changed nothing
-            doc_->SetModifiedFlag(true);
+        editor::EditUnchanged(*doc_, text);
     }
 }
 

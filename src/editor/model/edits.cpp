@@ -224,6 +224,12 @@ private:
 
 void Push(CQuilloDoc& doc, QUndoCommand* command) { doc.UndoStack()->push(command); }
 
+// Undone and redone, it changes nothing.
+class UnchangedCommand : public QUndoCommand {
+public:
+    explicit UnchangedCommand(const QString& text) { setText(text); }
+};
+
 }  // namespace
 
 bool EditRects(CQuilloDoc& doc, const QString& text, ItemUid window, const std::vector<RectChange>& after,
@@ -335,5 +341,7 @@ bool EditRemoveWindow(CQuilloDoc& doc, const QString& text, ItemUid window)
     Push(doc, new WindowCommand(doc, text, std::move(*entry), false));
     return true;
 }
+
+void EditUnchanged(CQuilloDoc& doc, const QString& text) { Push(doc, new UnchangedCommand(text)); }
 
 }  // namespace editor

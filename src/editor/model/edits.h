@@ -39,6 +39,9 @@ bool EditTabOrder(CQuilloDoc& doc, const QString& text, ItemUid window, const st
 // A window's fields, its name among them: rename, window properties.
 bool EditWindowFields(CQuilloDoc& doc, const QString& text, ItemUid window, const skin::WindowFields& after);
 bool EditInsertWindow(CQuilloDoc& doc, const QString& text, WindowEntry window);
+// A dialog's OK that changed nothing: an edit all the same (the save prompt asks for it), so
+// one step of the history whose undo comes back to the state before, the saved one included.
+void EditUnchanged(CQuilloDoc& doc, const QString& text);
 bool EditRemoveWindow(CQuilloDoc& doc, const QString& text, ItemUid window);
 
 // Whether two records write the same section.

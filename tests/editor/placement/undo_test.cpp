@@ -221,6 +221,51 @@ TEST_F(UndoTest, EveryEditUndoesToTheBytesBeforeItAndRedoesToTheBytesAfterIt)
 
 namespace {
 
+// OK in a dialog is an edit even when nothing was changed: the save prompt asks for it, and
+// undoing that one step comes back to the saved state.
+TEST_F(UndoTest, AnOkThatChangesNothingIsOneStepBackToTheSavedState)
+{
+    const std::vector<Edit> oks = {
+        {"control properties", "Undo Properties IDC_OK",
+         [](UndoTest& t) {
+             QTest::mouseClick(t.Item(0), Qt::LeftButton, {}, QPoint(20, 10));
+             t.prompts.dialogs.push_back([](QDialog& d) { Press(d, "1"); });
+             t.Key(Qt::Key_Return);
+         }},
+        {"tab order", "Undo Tab Order",
+         [](UndoTest& t) {
+             t.prompts.dialogs.push_back([](QDialog& d) { Press(d, "1"); });
+             t.Tree()->setCurrentItem(t.WindowItem("IDW_MAIN"));
+             t.Tree()->OnTabOrder();
+         }},
+        {"window properties", "Undo Window Properties IDW_MAIN",
+         [](UndoTest& t) {
+             t.Tree()->setCurrentItem(t.WindowItem("IDW_MAIN"));
+             t.prompts.dialogs.push_back([](QDialog& d) { Press(d, "1"); });
+             t.Tree()->OnProperties();
+         }},
+    };
+    const QString cleanTitle = frame->windowTitle();
+    for (const Edit& ok : oks) {
+        SCOPED_TRACE(ok.name);
+        Reshow();
+        const std::string before = Bytes();
+        const int steps = History().index();
+        ok.run(*this);
+        QApplication::processEvents();
+        EXPECT_TRUE(Bytes() == before) << Differ(Bytes(), before);
+        EXPECT_EQ(History().index(), steps + 1);
+        EXPECT_TRUE(Action(57643)->text().startsWith(ok.text)) << Action(57643)->text().toStdString();
+        EXPECT_TRUE(Modified());
+        EXPECT_NE(frame->windowTitle(), cleanTitle);
+        watch->setFocus();
+        Undo();
+        EXPECT_FALSE(Modified());
+        EXPECT_EQ(frame->windowTitle(), cleanTitle);
+        EXPECT_TRUE(Bytes() == before) << Differ(Bytes(), before);
+    }
+}
+
 TEST_F(UndoTest, TheSavedPointIsCleanAndANewEditDropsTheRedoSteps)
 {
     const std::string opened = Bytes();
