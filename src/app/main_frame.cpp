@@ -11,6 +11,7 @@
 #include "editor/quillo_doc.h"
 #include "editor/skin_check_dock.h"
 #include <QDockWidget>
+#include <QStyle>
 #include <QUndoView>
 #include "editor/tree_view.h"
 #include "editor/watch_view.h"
@@ -295,6 +296,8 @@ void CMainFrame::CreateMenus()
             historyDock_->setObjectName(QStringLiteral("UndoHistory"));
             auto* list = new QUndoView(history, historyDock_);
             list->setEmptyLabel(QStringLiteral("<opened>"));
+            // The step whose state the skin file holds.
+            list->setCleanIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
             historyDock_->setWidget(list);
             addDockWidget(Qt::RightDockWidgetArea, historyDock_);
             // Closed by its own button, the dock unchecks the command.

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QUndoStack>
 #include <QScrollBar>
+#include <QIcon>
 #include <QUndoView>
 
 #include <functional>
@@ -314,6 +315,29 @@ TEST_F(UndoTest, TheSavedPointIsCleanAndANewEditDropsTheRedoSteps)
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(view->model()->rowCount(), 2);  // the opened state and the delete
+}
+
+TEST_F(UndoTest, TheHistoryMarksTheStateTheFileHolds)
+{
+    const auto marked = [this] {
+        const QAbstractItemModel* steps = frame->findChild<QUndoView*>()->model();
+        QList<int> rows;
+        for (int row = 0; row < steps->rowCount(); ++row)
+            if (!steps->data(steps->index(row, 0), Qt::DecorationRole).value<QIcon>().isNull())
+                rows << row;
+        return rows;
+    };
+    Action(32796)->trigger();
+    EXPECT_EQ(marked(), QList<int>({0})) << "as opened";
+    QTest::mouseClick(Item(0), Qt::LeftButton, {}, QPoint(40, 15));
+    Key(Qt::Key_Right);
+    EXPECT_EQ(marked(), QList<int>({0}));
+    FrameKey(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(marked(), QList<int>({1})) << "saved after the move";
+    Undo();
+    QTest::mouseClick(Item(1), Qt::LeftButton, {}, QPoint(10, 10));
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(marked(), QList<int>()) << "no step left holds what the file holds";
 }
 
 }  // namespace
