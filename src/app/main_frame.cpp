@@ -298,6 +298,7 @@ void CMainFrame::CreateMenus()
             list->setEmptyLabel(QStringLiteral("<opened>"));
             // The step whose state the skin file holds.
             list->setCleanIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+            list->setIconSize(QSize(16, 16));  // a row of text high
             historyDock_->setWidget(list);
             addDockWidget(Qt::RightDockWidgetArea, historyDock_);
             // Closed by its own button, the dock unchecks the command.
