@@ -30,8 +30,10 @@ void RunTabOrder(CDesignCanvas& canvas, QWidget* parent)
         order.push_back(items.at(size_t(oldIndex))->Uid());
     // OK is an edit like every other, even one that keeps the order: the save prompt must
     // not let it go unsaved, and it is one step of the history.
-    if (!EditTabOrder(*doc, QStringLiteral("Tab Order"), canvas.WindowUid(), order))
-        EditUnchanged(*doc, QStringLiteral("Tab Order"));
+    // The step names the window, as a control's step names the control.
+    const QString text = QStringLiteral("Tab Order ") + doc->Model().Name(canvas.WindowUid());
+    if (!EditTabOrder(*doc, text, canvas.WindowUid(), order))
+        EditUnchanged(*doc, text);
 }
 
 }  // namespace editor

@@ -131,7 +131,7 @@ TEST_F(UndoTest, EveryEditUndoesToTheBytesBeforeItAndRedoesToTheBytesAfterIt)
              });
              t.Key(Qt::Key_Return);
          }},
-        {"tab order", "Undo Tab Order",
+        {"tab order", "Undo Tab Order IDW_MAIN",
          [](UndoTest& t) {
              t.prompts.dialogs.push_back([](QDialog& d) {
                  auto* list = d.findChild<QTreeWidget*>("1078");
@@ -233,7 +233,7 @@ TEST_F(UndoTest, AnOkThatChangesNothingIsOneStepBackToTheSavedState)
              t.prompts.dialogs.push_back([](QDialog& d) { Press(d, "1"); });
              t.Key(Qt::Key_Return);
          }},
-        {"tab order", "Undo Tab Order",
+        {"tab order", "Undo Tab Order IDW_MAIN",
          [](UndoTest& t) {
              t.prompts.dialogs.push_back([](QDialog& d) { Press(d, "1"); });
              t.Tree()->setCurrentItem(t.WindowItem("IDW_MAIN"));
