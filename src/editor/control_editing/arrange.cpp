@@ -32,11 +32,15 @@ void Distribute(std::vector<QRect>& rects, Start start, Length length, Place pla
     const long long gaps = (long long)order.size() - 1;
     const long long gap = room >= 0 ? room / gaps : -((-room + gaps - 1) / gaps);
     long long extra = room - gap * gaps;
-    long long at = start(first);
+    // Controls that overlap more than the span leaves room for have gaps below zero, and a
+    // narrow one after a wide one would be set down beyond the span's end (or a wide one
+    // after narrow ones before its start): each stays within the span the selection covers.
+    const long long lowest = start(first);
+    long long at = lowest;
     for (std::size_t n = 0; n < order.size(); ++n) {
         QRect& r = rects[order[n]];
         if (n > 0)
-            place(r, int(at));
+            place(r, int(std::clamp(at, lowest, (long long)end - length(r))));
         at += length(r) + gap + (extra > 0 ? 1 : 0);
         if (extra > 0)
             --extra;

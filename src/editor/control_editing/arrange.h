@@ -22,7 +22,7 @@ enum class Arrange {
     SameWidth,
     SameHeight,
     SameSize,
-    DistributeHorizontally,  // equal gaps between neighbours; the outermost two stay
+    DistributeHorizontally,  // equal gaps between neighbours; the outermost two stay, none leaves their span
     DistributeVertically,
 };
 inline constexpr Arrange kArrangements[] = {

@@ -57,6 +57,14 @@ TEST(Arrange, TheTableOfArrangements)
         {"distribute: crowded to one side", Arrange::DistributeHorizontally,
          {{0, 0, 10, 5}, {12, 0, 10, 5}, {14, 0, 10, 5}, {90, 0, 10, 5}}, 0,
          {{0, 0, 10, 5}, {30, 0, 10, 5}, {60, 0, 10, 5}, {90, 0, 10, 5}}},
+        // Overlapping more than the span holds: the gaps go below zero, and no control is set
+        // down beyond the span the selection covers (a frame and what lies in it, all selected).
+        {"distribute: a narrow control after wide ones stays before the span's end", Arrange::DistributeHorizontally,
+         {{0, 0, 200, 100}, {10, 10, 40, 20}, {60, 10, 120, 20}, {150, 40, 30, 20}}, 0,
+         {{0, 0, 200, 100}, {137, 10, 40, 20}, {80, 10, 120, 20}, {170, 40, 30, 20}}},
+        {"distribute: a wide control after narrow ones stays after the span's start", Arrange::DistributeVertically,
+         {{0, 0, 5, 5}, {0, 1, 5, 5}, {0, 2, 5, 200}, {0, 3, 5, 200}}, 0,
+         {{0, 0, 5, 5}, {0, 0, 5, 5}, {0, 0, 5, 200}, {0, 3, 5, 200}}},
         {"distribute: same starts keep their order", Arrange::DistributeHorizontally,
          {{0, 0, 10, 5}, {0, 0, 10, 5}, {50, 0, 10, 5}}, 0, {{0, 0, 10, 5}, {25, 0, 10, 5}, {50, 0, 10, 5}}},
     };
