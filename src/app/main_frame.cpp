@@ -115,6 +115,33 @@ bool StartsFormatGroup(editor::Arrange arrange)
            arrange == editor::Arrange::DistributeHorizontally;
 }
 
+// The status bar's prompt for an arrangement; the menu's text is its tip.
+QString FormatPrompt(editor::Arrange arrange)
+{
+    using editor::Arrange;
+    const char* prompt = "";
+    switch (arrange) {
+    case Arrange::AlignLeft: prompt = "Align the left edges of the selected controls with the current control"; break;
+    case Arrange::AlignRight: prompt = "Align the right edges of the selected controls with the current control"; break;
+    case Arrange::AlignTop: prompt = "Align the top edges of the selected controls with the current control"; break;
+    case Arrange::AlignBottom:
+        prompt = "Align the bottom edges of the selected controls with the current control";
+        break;
+    case Arrange::CentreHorizontally:
+        prompt = "Move the selected controls sideways so that their centres line up with the current control's";
+        break;
+    case Arrange::CentreVertically:
+        prompt = "Move the selected controls up or down so that their centres line up with the current control's";
+        break;
+    case Arrange::SameWidth: prompt = "Give the selected controls the width of the current control"; break;
+    case Arrange::SameHeight: prompt = "Give the selected controls the height of the current control"; break;
+    case Arrange::SameSize: prompt = "Give the selected controls the size of the current control"; break;
+    case Arrange::DistributeHorizontally: prompt = "Space the selected controls evenly from left to right"; break;
+    case Arrange::DistributeVertically: prompt = "Space the selected controls evenly from top to bottom"; break;
+    }
+    return QString::fromLatin1(prompt) + QLatin1Char('\n') + editor::ArrangeText(arrange);
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(CQuilloDoc* doc, platform::RecentFileList* recent, QWidget* parent)
@@ -257,10 +284,12 @@ void CMainFrame::CreateMenus()
     QAction* undo = history->createUndoAction(this, QStringLiteral("Undo"));
     undo->setObjectName(QString::number(ID_EDIT_UNDO));
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undo->setStatusTip(QStringLiteral("Undo the last action"));
     edit->addAction(undo);
     QAction* redo = history->createRedoAction(this, QStringLiteral("Redo"));
     redo->setObjectName(QString::number(ID_EDIT_REDO));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    redo->setStatusTip(QStringLiteral("Redo the previously undone action"));
     edit->addAction(redo);
     // The selected controls of the shown window travel as skin text.
     edit->addSeparator();
@@ -313,8 +342,8 @@ void CMainFrame::CreateMenus()
         const editor::Arrange arrange = editor::kArrangements[n];
         if (StartsFormatGroup(arrange))
             format->addSeparator();
-        connect(AddAction(format, ID_FORMAT_FIRST + int(n), editor::ArrangeText(arrange)), &QAction::triggered, this,
-                [this, arrange] {
+        connect(AddAction(format, ID_FORMAT_FIRST + int(n), editor::ArrangeText(arrange), FormatPrompt(arrange)),
+                &QAction::triggered, this, [this, arrange] {
                     if (CDesignCanvas* canvas = ShownCanvas())
                         canvas->ArrangeSelected(arrange);
                 });

@@ -270,6 +270,25 @@ TEST_F(AppTest, MenusCarryTheirIdsTextsAndPrompts)
         {57603, "&Save\tCtrl+S", "Save the active document"},
         {57604, "Save &As...", "Save the active document with a new name"},
         {57665, "E&xit", "Quit the application; prompts to save documents"},
+        {57643, "Undo", "Undo the last action"},
+        {57644, "Redo", "Redo the previously undone action"},
+        {57635, "Cu&t\tCtrl+X", "Cut the selection and put it on the Clipboard"},
+        {57634, "&Copy\tCtrl+C", "Copy the selection and put it on the Clipboard"},
+        {57637, "&Paste\tCtrl+V", "Insert Clipboard contents"},
+        {32796, "Undo History", "Show or hide the list of edits that can be undone"},
+        {32800, "Align Left", "Align the left edges of the selected controls with the current control"},
+        {32801, "Align Right", "Align the right edges of the selected controls with the current control"},
+        {32802, "Align Top", "Align the top edges of the selected controls with the current control"},
+        {32803, "Align Bottom", "Align the bottom edges of the selected controls with the current control"},
+        {32804, "Centre Horizontally",
+         "Move the selected controls sideways so that their centres line up with the current control's"},
+        {32805, "Centre Vertically",
+         "Move the selected controls up or down so that their centres line up with the current control's"},
+        {32806, "Make Same Width", "Give the selected controls the width of the current control"},
+        {32807, "Make Same Height", "Give the selected controls the height of the current control"},
+        {32808, "Make Same Size", "Give the selected controls the size of the current control"},
+        {32809, "Distribute Horizontally", "Space the selected controls evenly from left to right"},
+        {32810, "Distribute Vertically", "Space the selected controls evenly from top to bottom"},
         {59392, "&Toolbar", "Show or hide the toolbar"},
         {32777, "Controls Bar", ""},
         {32799, "&Format Bar", "Show or hide the Format toolbar"},
@@ -291,6 +310,7 @@ TEST_F(AppTest, MenusCarryTheirIdsTextsAndPrompts)
     EXPECT_EQ(frame->Action(32786)->shortcut(), QKeySequence("Ctrl+N")) << "Ctrl+N is New Skin, as the menu says";
     EXPECT_TRUE(frame->Action(57600)->shortcut().isEmpty());
     EXPECT_EQ(frame->Action(57601)->toolTip(), "Open");
+    EXPECT_EQ(frame->Action(32804)->toolTip(), "Centre Horizontally") << "a Format button's tip is its menu text";
     QToolBar* toolbar = frame->findChild<QToolBar*>("59392");
     ASSERT_NE(toolbar, nullptr);
     QStringList buttons;
