@@ -97,10 +97,16 @@ struct Shell {
         frame.show();
         QApplication::processEvents();
     }
-    ~Shell() { doc.SetModifiedFlag(false); }
+    ~Shell()
+    {
+        doc.SetModifiedFlag(false);
+        doc.SetFrame(nullptr);  // as the main frame does when it goes
+    }
     platform::ScriptedPrompts prompts;
-    Frame frame;
+    // The views ask the document to close its test windows as they go, so the document is
+    // made first and outlives the frame that holds them.
     CQuilloDoc doc;
+    Frame frame;
     CWndTreeView* tree = nullptr;
     CWndWatchView* watch = nullptr;
 };
