@@ -40,6 +40,16 @@ constexpr std::size_t kLineRoom = std::max(kMaxLineUnits, kMaxKeyUnits + 1 + kFo
 constexpr std::size_t kPieceUnits = 1u << 18;
 constexpr std::size_t kBufferUnits = kPieceUnits + kLineRoom;
 
+// True when `a` and `b` name one file: the same name in the same folder, or one file under
+// two names (a file system that ignores case, a hard link).
+bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    if (a.lexically_normal() == b.lexically_normal())
+        return true;
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
 // The name an image is written under; blanks around it would be trimmed away on reading.
 std::u16string_view ImageFileName(std::u16string_view image) { return Trim(FileNameOf(image)); }
 
@@ -660,6 +670,13 @@ WriteResult WriteSkinFile(std::u16string_view path, const SkinSnapshot& windows,
     if (path.empty())
         return WriteResult::SkinFileFailed;
     const std::filesystem::path target = ToFsPath(path);
+    const std::u16string header = ResourceHeaderPathIn(FolderOf(path));
+    // Resource.h replaces whatever has its name once the skin file is in place: a skin saved
+    // under that name would be gone, the save counted as done and the edits taken as saved.
+    if (IsSameFile(target, ToFsPath(header))) {
+        ShowSkinMessage(u"A skin file cannot be saved as " + header + u": Resource.h is written there.");
+        return WriteResult::SkinFileFailed;
+    }
     FileReplacement skinFile(target);
     if (!skinFile.Open())
         return WriteResult::SkinFileFailed;
@@ -697,7 +714,6 @@ WriteResult WriteSkinFile(std::u16string_view path, const SkinSnapshot& windows,
     if (!written)
         return WriteResult::SkinFileFailed;
 
-    const std::u16string header = ResourceHeaderPathIn(FolderOf(path));
     FileReplacement headerFile(ToFsPath(header));
     const bool headerReady = headerFile.Open() && headerFile.Write(headerText.text());
     skinFile.StartWriteback();

@@ -53,7 +53,8 @@ enum class WriteResult {
 // (by default SkinFolder(), where the skin's images are): every image the file names, the
 // windows' and every control image key. The names of images that are there but could not be
 // copied go into `uncopied`. When Resource.h cannot be written, "Can't open or create the file
-// %s, or the file is read-only." is shown.
+// %s, or the file is read-only." is shown. A `path` that names the folder's Resource.h itself is
+// refused with a message and nothing is written (the header would replace the skin).
 WriteResult WriteSkinFile(std::u16string_view path, const SkinSnapshot& windows);
 WriteResult WriteSkinFile(std::u16string_view path, const SkinSnapshot& windows,
                           std::u16string_view imageSourceFolder, std::vector<std::u16string>* uncopied = nullptr);

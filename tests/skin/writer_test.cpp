@@ -520,6 +520,42 @@ TEST(WriteSkinFile, UnwritableHeaderShowsTheMessageAndKeepsTheSkinFile)
     EXPECT_EQ(Listing(dir.path()), (std::set<std::string>{"Resource.h", "skin.ui"}));
 }
 
+TEST(WriteSkinFile, ASkinFileNamedAsItsHeaderIsRefusedAndNothingChanges)
+{
+    // The header would replace the skin just written, and the save would still count as done.
+    const struct {
+        const char* name;
+        bool headerThere;
+        bool hardLink;  // the skin's name is a second name of the folder's Resource.h
+    } cases[] = {
+        {"Resource.h", false, false},
+        {"Resource.h", true, false},
+        {"skin.ui", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        DiskSkin skin;
+        const std::string old = "//WARNING: DO NOT EDIT OR DELETE THIS HEADER FILE!\r\n\r\n#define IDW_OLD 1000\r\n";
+        if (c.headerThere)
+            skintest::WriteBytes(dir / "Resource.h", old);
+        if (c.hardLink)
+            std::filesystem::create_hard_link(dir / "Resource.h", dir / c.name);
+        const std::set<std::string> before = Listing(dir.path());
+        std::vector<std::u16string> messages;
+        SetMessageCallback([&](const std::u16string& m) { messages.push_back(m); });
+        const WriteResult r = WriteSkinFile(U16(dir / c.name), skin.Snapshot(), u"");
+        SetMessageCallback({});
+        EXPECT_EQ(r, WriteResult::SkinFileFailed);
+        EXPECT_EQ(Listing(dir.path()), before);
+        if (c.headerThere)
+            EXPECT_EQ(skintest::ReadBytes(dir / "Resource.h"), old);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], u"A skin file cannot be saved as " + U16(dir / "Resource.h") +
+                                   u": Resource.h is written there.");
+    }
+}
+
 TEST(WriteSkinFile, CopiesEveryNamedImageIntoTheSkinFolderOnly)
 {
     TempDir src, dst;
