@@ -28,6 +28,9 @@ namespace {
 const QString kSaveChanges = QStringLiteral("Save changes to %1?");
 const QString kOpenFailed = QStringLiteral("Failed to open document \"%1\".");
 const QString kSaveFailed = QStringLiteral("Failed to save document \"%1\".");
+const QString kChangedOnDisk = QStringLiteral(
+    "%1 has been changed by another program since it was opened or saved here.\n"
+    "Replace it with the skin as edited here, and lose those changes?");
 const QString kImagesNotCopied = QStringLiteral("These images could not be copied into %1:\n%2");
 const QString kInvalidRect = QStringLiteral("The control's RECT is invalid(%1, %2, %3, %4), its IDs is %5");
 
@@ -140,14 +143,36 @@ bool CQuilloDoc::DoSave(const QString& path, bool replace)
         if (QFileInfo(target).suffix().isEmpty())
             target += kExtension;
     }
+    if (!path.isEmpty() && !MayReplaceOwnFile(target))
+        return false;  // the file stays as the other program left it; the edits stay unsaved
     if (!OnSaveDocument(target)) {
         platform::ShowMessage(kSaveFailed.arg(QFileInfo(target).absoluteFilePath()), platform::MessageButtons::Ok,
                               platform::MessageIcon::Error, DialogParent());
         return false;
     }
-    if (replace)
+    if (replace) {
         SetPathName(target);
+        RememberDiskState();
+    }
     return true;
+}
+
+std::optional<skin::FileStamp> CQuilloDoc::StampOfPath(const QString& path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    return skin::StampOf(skin::ToFsPath(platform::ToU16(path)));
+}
+
+bool CQuilloDoc::MayReplaceOwnFile(const QString& target)
+{
+    if (path_.isEmpty() || !diskStamp_ || QFileInfo(target).absoluteFilePath() != path_)
+        return true;
+    const std::optional<skin::FileStamp> now = StampOfPath(path_);
+    if (!now || *now == *diskStamp_)
+        return true;  // gone (nothing to lose) or as we left it
+    return platform::ShowMessage(kChangedOnDisk.arg(QDir::toNativeSeparators(path_)), platform::MessageButtons::YesNo,
+                                 platform::MessageIcon::Warning, DialogParent()) == platform::MessageAnswer::Yes;
 }
 
 bool CQuilloDoc::FileSave()
@@ -232,6 +257,7 @@ bool CQuilloDoc::NewSkin()
     skin::ClearSkinModel();
     skin::ReadSkinFile();
     SetPathName(target);
+    RememberDiskState();
     SetModifiedFlag(false);
     UpdateAllViews(nullptr);
     return true;
@@ -243,6 +269,7 @@ bool CQuilloDoc::OnNewDocument()
 {
     undo_.clear();
     path_.clear();
+    diskStamp_.reset();
     SetModifiedFlag(false);
     SetTitle(kUntitledTitle);
     emit pathChanged(path_);
@@ -274,6 +301,8 @@ bool CQuilloDoc::OnOpenDocument(const QString& path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     // The read replaces SkinModel; what the open skin reads through to stays until it goes.
     HoldPendingRecords();
+    // Taken before the read: a change that comes while reading is then noticed at the next save.
+    const std::optional<skin::FileStamp> stamp = StampOfPath(absolute);
     const int result = skin::OpenSkinFile(platform::ToU16(absolute), true);
     if (result == skin::kOpenNotUnicode) {
         openExitCode_ = 2;
@@ -285,6 +314,7 @@ bool CQuilloDoc::OnOpenDocument(const QString& path)
         return false;
     }
     SetPathName(absolute);
+    diskStamp_ = stamp;
     ResetTree();
     BuildEditingLayer();
     SetModifiedFlag(false);

@@ -6,6 +6,7 @@
 // SkinModel.
 
 #include "editor/model/skin_document.h"
+#include "skin/file_io.h"
 #include "skin/writer.h"
 
 #include <QObject>
@@ -101,7 +102,9 @@ public:
     // False when the caller must stop.
     bool SaveModified();
     // Saves to `path` (the document's own when empty and writable), or through the Save As
-    // dialog when there is none. False when cancelled or failed.
+    // dialog when there is none. False when cancelled or failed. Before a save over the
+    // document's own file that another program has changed since it was opened or saved here,
+    // the user is asked whether to replace it; No saves nothing.
     bool DoSave(const QString& path, bool replace = true);
 
     // --- the document's own steps ---
@@ -183,6 +186,13 @@ private:
     QPointer<CDesignCanvas> liveGesture_;
     void RefreshModified();
     int openExitCode_ = 0;
+    // The document's file as it was on the disk when it was opened or last saved here.
+    std::optional<skin::FileStamp> diskStamp_;
+    void RememberDiskState() { diskStamp_ = StampOfPath(path_); }
+    static std::optional<skin::FileStamp> StampOfPath(const QString& path);
+    // False when the document's file changed on the disk behind its back and the user does not
+    // want it replaced.
+    bool MayReplaceOwnFile(const QString& target);
     // The records the model's windows read through to when SkinModel no longer holds them.
     std::vector<std::unique_ptr<skin::SkinModel>> heldRecords_;
     // True while the model's windows may read through to SkinModel itself.

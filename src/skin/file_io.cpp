@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace skin {
@@ -45,6 +46,19 @@ bool CopyToNewFile(const std::filesystem::path& from, const std::filesystem::pat
         std::filesystem::remove(to, ec);
     }
     return ok;
+}
+
+std::optional<FileStamp> StampOf(const std::filesystem::path& path)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    FileStamp stamp;
+    stamp.device = std::uintmax_t(st.st_dev);
+    stamp.inode = std::uintmax_t(st.st_ino);
+    stamp.size = std::uintmax_t(st.st_size);
+    stamp.modifiedNs = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return stamp;
 }
 
 bool LiesInFolder(const std::filesystem::path& file, const std::filesystem::path& folder)

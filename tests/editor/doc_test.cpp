@@ -184,6 +184,60 @@ TEST_F(ShellTest, AFailedSaveSaysSoAndLeavesTheDocumentModified)
     EXPECT_EQ(ReadBytes(Path("a.ui")), before);
 }
 
+TEST_F(ShellTest, ASaveOverAFileAnotherProgramChangedAsksFirst)
+{
+    const QString changed = QString("%1 has been changed by another program since it was opened or saved here.\n"
+                                    "Replace it with the skin as edited here, and lose those changes?");
+    WriteSkin(Path("a.ui"), kTwoWindows);
+    Open(Path("a.ui"));
+    const QString path = doc->PathName();
+    doc->SetModifiedFlag(true);
+
+    // Saved twice in a row by us: no question, the same bytes.
+    ASSERT_TRUE(doc->FileSave());
+    const QByteArray ours = ReadBytes(path);
+    doc->SetModifiedFlag(true);
+    ASSERT_TRUE(doc->FileSave());
+    EXPECT_TRUE(prompts->messages.isEmpty()) << qPrintable(prompts->messages.join('|'));
+    EXPECT_EQ(ReadBytes(path), ours);
+
+    // Another program writes the file: No keeps its version and our edits, still unsaved, and
+    // neither does the save-changes prompt's Yes go on to open another skin.
+    WriteSkin(path, WindowSection("IDW_THEIRS"));
+    const QByteArray theirs = ReadBytes(path);
+    doc->SetModifiedFlag(true);
+    prompts->answers = {platform::MessageAnswer::No};
+    EXPECT_FALSE(doc->FileSave());
+    ASSERT_EQ(prompts->messages.size(), 1);
+    EXPECT_EQ(prompts->messages[0], changed.arg(path));
+    EXPECT_EQ(ReadBytes(path), theirs);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(WindowNames(), QStringList({"IDW_MAIN", "IDW_ABOUT"}));
+    WriteSkin(Path("b.ui"), WindowSection("IDW_OTHER"));
+    prompts->answers = {platform::MessageAnswer::Yes, platform::MessageAnswer::No};
+    EXPECT_FALSE(doc->OpenDocumentFile(Path("b.ui")));
+    EXPECT_EQ(prompts->messages.back(), changed.arg(path));
+    EXPECT_EQ(ReadBytes(path), theirs);
+    EXPECT_EQ(WindowNames(), QStringList({"IDW_MAIN", "IDW_ABOUT"}));
+    EXPECT_TRUE(doc->IsModified());
+
+    // Yes replaces it, and the next save asks nothing again.
+    prompts->messages.clear();
+    prompts->answers = {platform::MessageAnswer::Yes};
+    ASSERT_TRUE(doc->FileSave());
+    EXPECT_EQ(prompts->messages.size(), 1);
+    EXPECT_EQ(ReadBytes(path), ours);
+    EXPECT_FALSE(doc->IsModified());
+    ASSERT_TRUE(doc->FileSave());
+    EXPECT_EQ(prompts->messages.size(), 1);
+
+    // Removed behind our back: there is nothing to lose, the save simply writes it again.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(doc->FileSave());
+    EXPECT_EQ(prompts->messages.size(), 1);
+    EXPECT_EQ(ReadBytes(path), ours);
+}
+
 TEST_F(ShellTest, TheFrameworksNewEmptiesTheModelAndThePathButLeavesTheTree)
 {
     WriteSkin(Path("a.ui"), kTwoWindows);
