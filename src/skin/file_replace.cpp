@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <new>
 #include <random>
 #include <system_error>
 #include <thread>
@@ -123,6 +124,7 @@ bool FileReplacement::Open()
         return false;
     struct stat st;
     targetExists_ = ::lstat(target_.c_str(), &st) == 0;
+    const bool targetIsLink = targetExists_ && S_ISLNK(st.st_mode);
     if (targetExists_) {
         // The permissions of what the target names (through a link); it must be a regular
         // file we may write, as opening it for writing would require.
@@ -150,8 +152,40 @@ bool FileReplacement::Open()
 #endif
     if (OpenNamed())
         return true;
+    // The folder takes no new file. A link is never written through: its target is not ours
+    // to change.
+    const bool folderRefuses = errno == EACCES || errno == EPERM;
+    if (folderRefuses && targetExists_ && !targetIsLink && OpenInPlace())
+        return true;
     CloseFd(dirFd_);
     return false;
+}
+
+bool FileReplacement::OpenInPlace()
+{
+    fd_ = ::openat(dirFd_, target_.filename().c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+    if (fd_ < 0)
+        return false;
+    inPlace_ = true;
+    content_.clear();
+    return true;
+}
+
+bool FileReplacement::CommitInPlace()
+{
+    bool ok = true;
+    std::size_t done = 0;
+    while (ok && done < content_.size()) {
+        const ssize_t n = ::pwrite(fd_, content_.data() + done, content_.size() - done, off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        if (ok)
+            done += std::size_t(n);
+    }
+    ok = ok && ::ftruncate(fd_, off_t(content_.size())) == 0 && ::fsync(fd_) == 0;
+    Discard();
+    return ok;
 }
 
 bool FileReplacement::OpenNamed()
@@ -176,6 +210,16 @@ bool FileReplacement::Write(std::string_view bytes)
     if (fd_ < 0 || failed_)
         return false;
     flushed_ = false;
+    if (inPlace_) {
+        try {
+            content_.append(bytes);
+        } catch (const std::bad_alloc&) {
+            failed_ = true;
+            return false;
+        }
+        written_ += bytes.size();
+        return true;
+    }
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
         if (n < 0) {
@@ -195,7 +239,7 @@ bool FileReplacement::Write(std::string_view bytes)
 void FileReplacement::StartWriteback()
 {
 #ifdef SYNC_FILE_RANGE_WRITE
-    if (fd_ >= 0 && written_ > flushedUpTo_) {
+    if (fd_ >= 0 && !inPlace_ && written_ > flushedUpTo_) {
         ::sync_file_range(fd_, off64_t(flushedUpTo_), off64_t(written_ - flushedUpTo_), SYNC_FILE_RANGE_WRITE);
         flushedUpTo_ = written_;
     }
@@ -230,6 +274,19 @@ bool FileReplacement::Flush()
     }
     if (flushed_)
         return true;
+    if (inPlace_) {
+        // The old content stays until Commit; here only the room for the new one is made sure
+        // of (a file system that cannot reserve it is written without).
+        flushed_ = true;
+#ifdef FALLOC_FL_KEEP_SIZE
+        if (!content_.empty() && ::fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, off_t(content_.size())) != 0 &&
+            errno != EOPNOTSUPP && errno != ENOSYS)
+            flushed_ = false;
+#endif
+        if (!flushed_)
+            Discard();
+        return flushed_;
+    }
     flushed_ = (!targetExists_ || ::fchmod(fd_, targetMode_) == 0) && ::fsync(fd_) == 0;
     if (!flushed_)
         Discard();
@@ -240,6 +297,8 @@ bool FileReplacement::Commit()
 {
     if (!Flush())
         return false;
+    if (inPlace_)
+        return CommitInPlace();
     bool ok = true;
     const std::string name = target_.filename().string();
     if (ok && unnamed_) {
@@ -285,6 +344,9 @@ void FileReplacement::Discard()
     tempName_.clear();
     CloseFd(dirFd_);
     unnamed_ = false;
+    inPlace_ = false;
+    content_.clear();
+    content_.shrink_to_fit();
     flushed_ = false;
 }
 

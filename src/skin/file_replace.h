@@ -6,6 +6,12 @@
 // ".NAME.<16 hex digits>.tmp" is used instead, and the next save of the same target removes
 // any such temporary a killed save left behind.
 //
+// A folder that takes no new file (no write permission on it, or marked immutable) cannot hold
+// the new file beside the old one. When the target itself may still be written, its new
+// content is then gathered in memory and written over the old content in place, after the
+// room it needs has been reserved on the disk: a full disk then refuses the save before
+// anything is changed. Only a kill in the moment of that write can leave such a file torn.
+//
 // Saving several files together (the skin file and its Resource.h): open all, write all, flush
 // all, commit each, then sync the folder once, so the time in which one is new and the other
 // old is only that of the renames.
@@ -37,7 +43,7 @@ public:
     // Flushes the file unless that is done, then renames it over the target. A target that is
     // a symbolic link is replaced by the file itself; the file the link pointed at is left as
     // it was. False when anything failed: the target is then untouched and nothing is left
-    // behind.
+    // behind (in place, a disk that fails in the middle of the write leaves it torn).
     bool Commit();
     // Drops the new file; the target stays as it was.
     void Discard();
@@ -47,13 +53,17 @@ public:
 
 private:
     bool OpenNamed();
+    bool OpenInPlace();
     bool NameAs(const std::string& name);
+    bool CommitInPlace();
 
     std::filesystem::path target_;
     std::filesystem::path folder_;
     int dirFd_ = -1;
     int fd_ = -1;
     bool unnamed_ = false;
+    bool inPlace_ = false;   // written over the target itself on Commit
+    std::string content_;    // what an in-place file will hold
     bool failed_ = false;
     bool flushed_ = false;
     bool targetExists_ = false;

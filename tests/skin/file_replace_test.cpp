@@ -6,6 +6,8 @@
 #include <set>
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 using namespace skin;
@@ -35,6 +37,43 @@ bool FolderTakesUnnamedFiles(const fs::path& dir)
     return false;
 #endif
 }
+
+// A folder that takes no new file while this lives: marked immutable for root (whom permissions
+// do not stop), without write permission for anyone else. ok() is false where that cannot be.
+class FolderTakingNoNewFile {
+public:
+    explicit FolderTakingNoNewFile(fs::path dir) : dir_(std::move(dir))
+    {
+        if (::geteuid() == 0)
+            ok_ = SetImmutable(true);
+        else
+            ok_ = ::chmod(dir_.c_str(), 0555) == 0;
+    }
+    ~FolderTakingNoNewFile()
+    {
+        if (::geteuid() == 0)
+            SetImmutable(false);
+        else
+            ::chmod(dir_.c_str(), 0755);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    bool SetImmutable(bool on) const
+    {
+        const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return done;
+    }
+    fs::path dir_;
+    bool ok_ = false;
+};
 
 // Runs each test once with unnamed files and once with named temporaries only.
 class FileReplacementTest : public ::testing::TestWithParam<bool> {
@@ -101,6 +140,37 @@ TEST_P(FileReplacementTest, RefusesTargetsItCannotReplace)
         EXPECT_EQ(skintest::ReadBytes(dir / "locked.ui"), "old");
     }
     EXPECT_EQ(Listing(dir.path()), (std::set<std::string>{"folder.ui", "locked.ui"}));
+}
+
+TEST_P(FileReplacementTest, AWritableFileInAFolderTakingNoNewFileIsWrittenInPlace)
+{
+    fs::create_directory(dir / "shared");
+    const fs::path skinFile = dir / "shared" / "skin.ui";
+    skintest::WriteBytes(skinFile, "the old content, longer than the new");
+    skintest::WriteBytes(dir / "elsewhere.ui", "linked");
+    fs::create_symlink(dir / "elsewhere.ui", dir / "shared" / "link.ui");
+    FolderTakingNoNewFile locked(dir / "shared");
+    if (!locked.ok())
+        GTEST_SKIP() << "this file system cannot keep a folder from taking new files";
+
+    // Not committed: the old content stays.
+    {
+        FileReplacement file(skinFile);
+        ASSERT_TRUE(file.Open());
+        ASSERT_TRUE(file.Write("half"));
+        ASSERT_TRUE(file.Flush());
+    }
+    EXPECT_EQ(skintest::ReadBytes(skinFile), "the old content, longer than the new");
+
+    ASSERT_TRUE(WriteFileReplacing(skinFile, "new content"));
+    EXPECT_EQ(skintest::ReadBytes(skinFile), "new content");
+    ASSERT_TRUE(WriteFileReplacing(skinFile, std::string(100000, 'x')));
+    EXPECT_EQ(skintest::ReadBytes(skinFile), std::string(100000, 'x'));
+    // No new file can come, and a link is not written through.
+    EXPECT_FALSE(WriteFileReplacing(dir / "shared" / "Resource.h", "x"));
+    EXPECT_FALSE(WriteFileReplacing(dir / "shared" / "link.ui", "x"));
+    EXPECT_EQ(skintest::ReadBytes(dir / "elsewhere.ui"), "linked");
+    EXPECT_EQ(Listing(dir / "shared"), (std::set<std::string>{"link.ui", "skin.ui"}));
 }
 
 TEST_P(FileReplacementTest, RemovesOnlyTheStaleTemporariesOfItsOwnTarget)

@@ -548,8 +548,9 @@ TEST(WriteSkinFile, ASkinFileNamedAsItsHeaderIsRefusedAndNothingChanges)
         SetMessageCallback({});
         EXPECT_EQ(r, WriteResult::SkinFileFailed);
         EXPECT_EQ(Listing(dir.path()), before);
-        if (c.headerThere)
+        if (c.headerThere) {
             EXPECT_EQ(skintest::ReadBytes(dir / "Resource.h"), old);
+        }
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0], u"A skin file cannot be saved as " + U16(dir / "Resource.h") +
                                    u": Resource.h is written there.");

@@ -22,7 +22,8 @@ const SkinCommand kResave{
     "OUT and its Resource.h are replaced only once both new files are complete and on the disk:\n"
     "a failed or killed save leaves the old files whole and no temporary file behind. OUT keeps\n"
     "its permissions. When OUT is a symbolic link, the link itself is replaced by the new file;\n"
-    "the file it pointed at is left as it was.",
+    "the file it pointed at is left as it was. In a folder that takes no new file, an OUT that\n"
+    "may be written is written over in place once its new content is complete and has room.",
     RunResave,
 };
 
