@@ -135,6 +135,8 @@ bool FileReplacement::Open()
             return false;
         ::close(probe);
         targetMode_ = unsigned(st.st_mode & 07777);
+        targetOwner_ = st.st_uid;
+        targetGroup_ = st.st_gid;
     }
     RemoveStaleTemporaries(target_);
     dirFd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -286,6 +288,12 @@ bool FileReplacement::Flush()
         if (!flushed_)
             Discard();
         return flushed_;
+    }
+    // The owner and group too, as far as we may give them (root saving someone's skin must not
+    // leave a file its owner can no longer save; another user's group may not be ours to give,
+    // which is no reason not to save); before the mode, which a change of owner can clear bits of.
+    if (targetExists_ && ::fchown(fd_, uid_t(targetOwner_), gid_t(targetGroup_)) != 0 &&
+        ::fchown(fd_, uid_t(-1), gid_t(targetGroup_)) != 0) {
     }
     flushed_ = (!targetExists_ || ::fchmod(fd_, targetMode_) == 0) && ::fsync(fd_) == 0;
     if (!flushed_)

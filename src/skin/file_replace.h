@@ -37,8 +37,8 @@ public:
     // Starts handing what is written so far to the disk, without waiting for it (Flush then
     // has less to wait for; files saved together all start before any is flushed).
     void StartWriteback();
-    // Puts the data on the disk and gives the file the target's permissions (a new target gets
-    // the usual ones). False (and the file is dropped) when either failed.
+    // Puts the data on the disk and gives the file the target's permissions, and its owner and
+    // group as far as this process may (a new target gets the usual ones). False (and the file is dropped) when either failed.
     bool Flush();
     // Flushes the file unless that is done, then renames it over the target. A target that is
     // a symbolic link is replaced by the file itself; the file the link pointed at is left as
@@ -68,6 +68,8 @@ private:
     bool flushed_ = false;
     bool targetExists_ = false;
     unsigned targetMode_ = 0;
+    unsigned targetOwner_ = 0;
+    unsigned targetGroup_ = 0;
     std::string tempName_;  // the named temporary, when one is used
     unsigned long long written_ = 0;
     unsigned long long flushedUpTo_ = 0;

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace skin;
@@ -114,6 +115,24 @@ TEST_P(FileReplacementTest, AnUncommittedFileLeavesTheOldOneAndNoTrace)
     }
     EXPECT_EQ(skintest::ReadBytes(dir / "skin.ui"), "old");
     EXPECT_EQ(Listing(dir.path()), std::set<std::string>{"skin.ui"});
+}
+
+TEST_P(FileReplacementTest, TheReplacedFileKeepsItsOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a file another user's";
+    // Root saving a skin of the user 'nobody', who must still be able to save it afterwards.
+    constexpr uid_t kOther = 65534;
+    skintest::WriteBytes(dir / "skin.ui", "old");
+    ASSERT_EQ(::chown((dir / "skin.ui").c_str(), kOther, kOther), 0);
+    ::chmod((dir / "skin.ui").c_str(), 0640);
+    ASSERT_TRUE(WriteFileReplacing(dir / "skin.ui", "new"));
+    struct stat st;
+    ASSERT_EQ(::stat((dir / "skin.ui").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kOther);
+    EXPECT_EQ(st.st_gid, kOther);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(skintest::ReadBytes(dir / "skin.ui"), "new");
 }
 
 TEST_P(FileReplacementTest, ALinkIsReplacedAndWhatItPointedAtIsKept)
