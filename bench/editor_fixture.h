@@ -60,8 +60,8 @@ inline void WriteBackground()
     image.save(SkinDir().filePath("bk.png"));
 }
 
-// A skin of one window IDW_MAIN on that background with a 60 x 24 push button at each point.
-inline QString WriteSkin(const QString& name, const std::vector<QPoint>& buttons)
+// A skin of one window IDW_MAIN on that background with a push button of `size` at each point.
+inline QString WriteSkin(const QString& name, const std::vector<QPoint>& buttons, QSize size = QSize(60, 24))
 {
     skin::SkinModel model;
     auto window = std::make_unique<skin::WindowRecord>();
@@ -72,7 +72,7 @@ inline QString WriteSkin(const QString& name, const std::vector<QPoint>& buttons
         auto record = skin::CreateDefaultRecord(skin::ControlKind::PushButton);
         record->IDs = u"IDC_BTN_" + QString::number(i + 1).toStdU16String();
         const QPoint at = buttons[i];
-        record->Rect = {at.x(), at.y(), at.x() + 60, at.y() + 24};
+        record->Rect = {at.x(), at.y(), at.x() + size.width(), at.y() + size.height()};
         added.controls.push_back(std::move(record));
     }
     const QString path = SkinDir().filePath(name);

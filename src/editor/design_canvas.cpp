@@ -12,6 +12,7 @@
 
 #include <QPainter>
 #include <QPaintEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <unordered_set>
@@ -20,6 +21,9 @@ namespace {
 
 const QColor kGuideColor(255, 0, 255);
 const skin::Colour kFallbackBackColor = skin::MakeColour(247, 247, 247);
+// Changes of this many controls or more, several before the events come back, have the canvas
+// drawn again whole.
+constexpr std::size_t kWholeRedrawMoves = 64;
 
 editor::BackgroundShare* g_share = nullptr;
 
@@ -165,6 +169,25 @@ void CDesignCanvas::OnControlRectsChanged(editor::ItemUid window, const std::vec
 {
     if (window != window_)
         return;
+    // Many controls moved again before the events came back (a jump over many steps of
+    // the history): the canvas is drawn again whole when they do, instead of each item's old
+    // and new place joining the region to draw, one by one, step after step (a region of
+    // thousands of rectangles, dearer with each one added).
+    if (controls.size() >= kWholeRedrawMoves) {
+        if (!manyMovesPending_) {
+            manyMovesPending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                manyMovesPending_ = false;
+                if (updatesHeld_) {
+                    updatesHeld_ = false;
+                    setUpdatesEnabled(true);
+                }
+            });
+        } else if (!updatesHeld_ && updatesEnabled()) {
+            updatesHeld_ = true;
+            setUpdatesEnabled(false);
+        }
+    }
     for (const editor::ItemUid control : controls)
         if (CControlItem* item = ItemOf(control))
             item->FollowRect();

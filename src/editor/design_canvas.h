@@ -235,6 +235,10 @@ private:
     std::unique_ptr<runtime::CTestWnd> testWnd_;
     std::optional<std::vector<editor::RectChange>> gestureBefore_;
     Selection selection_;
+    // Set while the events of a change of many controls are still being handled; the
+    // next such change turns the canvas's updates off until they are, and it is drawn whole.
+    bool manyMovesPending_ = false;
+    bool updatesHeld_ = false;
     void SelectionChanged(const std::vector<editor::ItemUid>& before, editor::ItemUid currentBefore);
     std::unique_ptr<editor::CanvasTool> tool_;
     // The tool replaced last, kept for one more change: the replaced one may still be

@@ -4,6 +4,7 @@
 
 #include "user_fixture.h"
 
+#include "platform/font_color.h"
 #include "skin/writer.h"
 
 #include <QCheckBox>
@@ -435,6 +436,55 @@ TEST_F(UndoTest, ArrowPressesThatComeBackLeaveNoStep)
             Undo();
         EXPECT_TRUE(Bytes() == opened) << Differ(Bytes(), opened);
         History().clear();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A jump through the Undo History over steps that each moved a hundred controls at once: every
+// item stands where its control does after it, the canvas draws again and shows them there.
+TEST_F(UndoTest, AJumpOverStepsOfAHundredControlsLeavesEveryItemWhereItsControlStands)
+{
+    QString sections = QStringLiteral("[IDW_MAIN]\nType=window\nIDs=IDW_MAIN\nBkN=bk.bmp\n\n");
+    for (int i = 0; i < 100; ++i)
+        sections += QStringLiteral("[IDW_MAIN_%1]\nType=PUSHBUTTON\nIDs=IDC_B%1\nRect=%2,%3,%4,%5\nCaption=%1\n\n")
+                        .arg(i)
+                        .arg(5 + (i % 10) * 30)
+                        .arg(5 + (i / 10) * 20)
+                        .arg(29 + (i % 10) * 30)
+                        .arg(21 + (i / 10) * 20);
+    WriteSkin(dir.filePath("many.ui"), sections);
+    ASSERT_TRUE(app->Document()->OpenDocumentFile(dir.filePath("many.ui")));
+    Reshow();
+    ASSERT_EQ(canvas->ItemCount(), 100);
+    canvas->SelectAll();
+    QApplication::processEvents();
+    const QImage opened = canvas->grab().toImage();
+    for (int step = 0; step < 6; ++step)
+        FrameKey(step % 2 ? Qt::Key_Down : Qt::Key_Right, step % 2 ? Qt::ShiftModifier : Qt::NoModifier);
+    ASSERT_EQ(History().count(), 6);
+    const QImage edited = canvas->grab().toImage();
+    ASSERT_NE(edited, opened);
+
+    editor::SkinDocument& model = app->Document()->Model();
+    const editor::ItemUid window = model.WindowAt(0);
+    const struct {
+        const char* name;
+        int index;
+        const QImage& shows;
+    } jumps[] = {{"to the start", 0, opened}, {"to the end", 6, edited}, {"to the start again", 0, opened}};
+    for (const auto& jump : jumps) {
+        SCOPED_TRACE(jump.name);
+        History().setIndex(jump.index);
+        QApplication::processEvents();
+        ASSERT_EQ(watch->CurrentCanvas(), canvas);
+        EXPECT_TRUE(canvas->updatesEnabled());
+        for (CControlItem* item : canvas->Items())
+            ASSERT_EQ(item->geometry(), platform::RectFromSkinRect(model.Control(window, item->Uid())->Rect))
+                << item->IdName().toStdString();
+        EXPECT_TRUE(canvas->grab().toImage() == jump.shows) << "the canvas does not show the controls where they stand";
     }
 }
 
