@@ -27,14 +27,20 @@ namespace runtime {
 
 namespace {
 
+// A text set from outside is shown from its start, caret before the first letter, as an edit
+// box does; Qt leaves the caret at the end, so a narrow box showed the tail.
+void ShowFromStart(QLineEdit* edit)
+{
+    if (edit)
+        edit->setCursorPosition(0);
+}
+
 void FillEdit(QWidget* control)
 {
     const QString text = QStringLiteral("This is an Edit box");
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setText(text);
-        // A text set from outside is shown from its start, caret before the first letter, as
-        // an edit box does; Qt leaves the caret at the end, so a narrow box showed the tail.
-        edit->setCursorPosition(0);
+        ShowFromStart(edit);
     }
     else if (auto* multi = qobject_cast<QPlainTextEdit*>(control))
         multi->setPlainText(text);
@@ -48,6 +54,8 @@ void FillComboBox(QWidget* control)
     for (int i = 0; i < 10; ++i)
         combo->AddString(QStringLiteral("combo box item %1").arg(i));
     combo->setCurrentIndex(0);
+    // The edit part of a drop-down combo is given the item's text as any edit box is.
+    ShowFromStart(combo->lineEdit());
 }
 
 void FillSliderEx(QWidget* control)

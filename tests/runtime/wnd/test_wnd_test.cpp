@@ -75,14 +75,22 @@ TEST_F(TestWndTest, SampleContentsFillEditsAndComboBoxes)
 
 TEST_F(TestWndTest, ANarrowEditShowsTheStartOfItsSampleText)
 {
-    // Narrower than its text, like the buddy of a spin.
+    // Narrower than their texts: an edit like the buddy of a spin, and the edit part of a
+    // drop-down combo showing its first item.
     AddControl<ControlKind::Edit>(record, {10, 10, 50, 30});
+    AddControl<ControlKind::ComboBox>(record, {60, 10, 110, 34}).ComboStyle = skin::ComboStyle_Dropdown;
     ASSERT_TRUE(Open());
-    auto* edit = qobject_cast<QLineEdit*>(wnd.Children()[0].control.data());
-    ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(edit->cursorPosition(), 0);
-    // The first letters lie at the left edge: the text is not scrolled to its end.
-    EXPECT_LE(edit->cursorPositionAt(QPoint(4, edit->height() / 2)), 1);
+    auto* combo = qobject_cast<CSkinComboBox*>(wnd.Children()[1].control.data());
+    ASSERT_NE(combo, nullptr);
+    const std::vector<QLineEdit*> edits = {qobject_cast<QLineEdit*>(wnd.Children()[0].control.data()),
+                                           combo->lineEdit()};
+    for (QLineEdit* edit : edits) {
+        ASSERT_NE(edit, nullptr);
+        SCOPED_TRACE(edit->text().toStdString());
+        EXPECT_EQ(edit->cursorPosition(), 0);
+        // The first letters lie at the left edge: the text is not scrolled to its end.
+        EXPECT_LE(edit->cursorPositionAt(QPoint(4, edit->height() / 2)), 1);
+    }
 }
 
 TEST_F(TestWndTest, AWindowMinimizedWhenClosedComesBackNormalOnTheNextTest)
