@@ -8,12 +8,18 @@
 //                         carries its share of the pictures drawn while the loop runs
 //   BM_GroupDragFrame/200 the same, each move after a pause of 40 ms: every move drawn at once,
 //                         on caches gone cold (for the record, no target)
+//   BM_GroupDrop/2000     2,000 selected dropped after a short drag, until repainted, beside
+//                         BM_GroupTakeUp/2000, the press and first move that took them up;
+//                         the mouse through the window system, so run on a display
+//                         (QT_QPA_PLATFORM=xcb) it counts the trips to the display too
 // The targets: under 4 ms per move; one control among 200 within 1.5 x the baseline (the
-// untouched controls must not make a move dearer); 200 selected within 3 x.
+// untouched controls must not make a move dearer); 200 selected within 3 x; the drop of
+// 2,000 under 100 ms.
 #include "../editor_fixture.h"
 #include "../ratio_report.h"
 
 #include <QMouseEvent>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -119,6 +125,66 @@ BENCHMARK(BM_GroupDragStep)->Arg(200)->Unit(benchmark::kMicrosecond);
 void BM_GroupDragFrame(benchmark::State& state) { DragAll(state, std::chrono::milliseconds(40)); }
 BENCHMARK(BM_GroupDragFrame)->Arg(200)->Iterations(60)->Unit(benchmark::kMicrosecond);
 
+// Dropping 2,000 selected controls (50 columns of 40, 30 x 20, across the window) after a drag
+// of a few pixels, until the canvas has repainted; beside it the press and the first move that
+// took them up.
+const QString& GridSkin()
+{
+    static QString path;
+    if (path.isEmpty()) {
+        std::vector<QPoint> at;
+        for (int i = 0; i < 2000; ++i)
+            at.push_back({10 + (i % 50) * 37, 10 + (i / 50) * 26});
+        path = benchedit::WriteSkin(QStringLiteral("grid2000.ui"), at, QSize(30, 20));
+    }
+    return path;
+}
+
+double Seconds(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void GroupDrop(benchmark::State& state, bool timeDrop)
+{
+    Editor editor(GridSkin());
+    if (!editor.canvas || editor.canvas->ItemCount() != 2000) {
+        state.SkipWithError("the window did not show");
+        return;
+    }
+    CControlItem* dragged = editor.canvas->ItemAt(0);
+    CControlItem* last = editor.canvas->ItemAt(1999);
+    for (auto _ : state) {
+        editor.canvas->SelectAll();
+        QApplication::processEvents();
+        const QPoint lastAt = last->pos();
+        // Through the window, as the window system delivers them: the application then knows
+        // the mouse to be over the canvas, and a control shown there asks where it is.
+        QTest::mouseMove(dragged, QPoint(15, 10));
+        QApplication::processEvents();
+        auto start = std::chrono::steady_clock::now();
+        QTest::mousePress(dragged, Qt::LeftButton, {}, QPoint(15, 10));
+        QTest::mouseMove(dragged, QPoint(21, 14));
+        QApplication::processEvents();
+        double seconds = Seconds(start);
+        start = std::chrono::steady_clock::now();
+        QTest::mouseRelease(dragged, Qt::LeftButton, {}, QPoint(15, 10));
+        QApplication::processEvents();
+        if (timeDrop)
+            seconds = Seconds(start);
+        if (last->pos() != lastAt + QPoint(6, 4) || !last->isVisible())
+            state.SkipWithError("the selection did not come down where it was dragged");
+        state.SetIterationTime(seconds);
+        editor.doc.UndoStack()->undo();
+        QApplication::processEvents();
+    }
+}
+
+void BM_GroupTakeUp(benchmark::State& state) { GroupDrop(state, false); }
+void BM_GroupDrop(benchmark::State& state) { GroupDrop(state, true); }
+BENCHMARK(BM_GroupTakeUp)->Arg(2000)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GroupDrop)->Arg(2000)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -128,5 +194,7 @@ int main(int argc, char** argv)
         collector.PrintRatio("one drag step, 200 selected", "BM_GroupDragStep/200", "BM_DragStep/1", 3, 4);
         // For the record: a picture of the whole group after a quiet spell, caches cold.
         collector.PrintRatio("one drawn frame, 200 selected", "BM_GroupDragFrame/200/iterations:60", "BM_DragStep/1");
+        collector.PrintRatio("drop 2,000 selected / take them up", "BM_GroupDrop/2000/iterations:10/manual_time",
+                             "BM_GroupTakeUp/2000/iterations:10/manual_time", 0, 100);
     });
 }

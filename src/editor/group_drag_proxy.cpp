@@ -14,6 +14,9 @@ namespace {
 
 QRect DocumentRectOf(const CControlItem& item) { return platform::RectFromSkinRect(item.Record()->Rect); }
 
+// From this many controls dragged together they are given back together.
+constexpr std::size_t kShownTogether = 64;
+
 }  // namespace
 
 CGroupDragProxy::CGroupDragProxy(QWidget* canvas, CControlItem* leader, const std::vector<CControlItem*>& others)
@@ -35,13 +38,30 @@ CGroupDragProxy::CGroupDragProxy(QWidget* canvas, CControlItem* leader, const st
     raise();
 }
 
-CGroupDragProxy::~CGroupDragProxy()
+CGroupDragProxy::~CGroupDragProxy() { GiveBackControls(); }
+
+void CGroupDragProxy::GiveBackControls()
 {
     for (const Drawn& drawn : controls_)
         if (CControlItem* item = drawn.item) {
             item->SetDrawnByLayer(false);
             item->show();
         }
+    controls_.clear();
+}
+
+void CGroupDragProxy::Land()
+{
+    // A control shown on a shown canvas has the window system asked where the mouse is, a
+    // round trip to the display for each of a selection of thousands; shown while the canvas
+    // is hidden for the moment, they come back together, and the canvas is drawn again whole.
+    QWidget* canvas = parentWidget();
+    const bool together = canvas && canvas->isVisible() && controls_.size() >= kShownTogether;
+    if (together)
+        canvas->hide();
+    GiveBackControls();
+    if (together)
+        canvas->show();
 }
 
 int CGroupDragProxy::FrameInterval() const

@@ -27,6 +27,9 @@ public:
 
     // After the document moved the controls: they are drawn there by the next refresh.
     void Follow();
+    // The drag is over: the controls are widgets of their own again, where the document has
+    // them, before the layer goes.
+    void Land();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,4 +45,5 @@ private:
 
     void Present();
     int FrameInterval() const;
+    void GiveBackControls();
 };

@@ -168,6 +168,8 @@ void SelectTool::EndDrag()
         return;
     const ItemGesture gesture = std::move(*drag_);
     drag_.reset();
+    if (proxy_)
+        proxy_->Land();
     delete proxy_.data();
     CControlItem* item = gesture.item;
     if (!item) {  // the control went while it was dragged: nothing of the drag is left to record

@@ -445,20 +445,26 @@ namespace {
 
 // A jump through the Undo History over steps that each moved a hundred controls at once: every
 // item stands where its control does after it, the canvas draws again and shows them there.
-TEST_F(UndoTest, AJumpOverStepsOfAHundredControlsLeavesEveryItemWhereItsControlStands)
+// IDW_MAIN with `count` push buttons of 24 x 16 in rows of ten, shown.
+void OpenButtons(UndoTest& test, int count)
 {
     QString sections = QStringLiteral("[IDW_MAIN]\nType=window\nIDs=IDW_MAIN\nBkN=bk.bmp\n\n");
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < count; ++i)
         sections += QStringLiteral("[IDW_MAIN_%1]\nType=PUSHBUTTON\nIDs=IDC_B%1\nRect=%2,%3,%4,%5\nCaption=%1\n\n")
                         .arg(i)
                         .arg(5 + (i % 10) * 30)
                         .arg(5 + (i / 10) * 20)
                         .arg(29 + (i % 10) * 30)
                         .arg(21 + (i / 10) * 20);
-    WriteSkin(dir.filePath("many.ui"), sections);
-    ASSERT_TRUE(app->Document()->OpenDocumentFile(dir.filePath("many.ui")));
-    Reshow();
-    ASSERT_EQ(canvas->ItemCount(), 100);
+    WriteSkin(test.dir.filePath("many.ui"), sections);
+    ASSERT_TRUE(test.app->Document()->OpenDocumentFile(test.dir.filePath("many.ui")));
+    test.Reshow();
+    ASSERT_EQ(test.canvas->ItemCount(), count);
+}
+
+TEST_F(UndoTest, AJumpOverStepsOfAHundredControlsLeavesEveryItemWhereItsControlStands)
+{
+    OpenButtons(*this, 100);
     canvas->SelectAll();
     QApplication::processEvents();
     const QImage opened = canvas->grab().toImage();
@@ -485,6 +491,46 @@ TEST_F(UndoTest, AJumpOverStepsOfAHundredControlsLeavesEveryItemWhereItsControlS
             ASSERT_EQ(item->geometry(), platform::RectFromSkinRect(model.Control(window, item->Uid())->Rect))
                 << item->IdName().toStdString();
         EXPECT_TRUE(canvas->grab().toImage() == jump.shows) << "the canvas does not show the controls where they stand";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Dropping a group of selected controls, a few and a hundred: each control is a widget of its
+// own again, shown where the drag took it; the canvas is still the one shown and draws them as
+// it does after the step is undone and redone; the watch view keeps the keys.
+TEST_F(UndoTest, ADroppedGroupStandsWhereTheDragTookIt)
+{
+    for (const int count : {3, 100}) {
+        SCOPED_TRACE(count);
+        OpenButtons(*this, count);
+        canvas->SelectAll();
+        QApplication::processEvents();
+        editor::SkinDocument& model = app->Document()->Model();
+        const editor::ItemUid window = model.WindowAt(0);
+        std::vector<QRect> before;
+        for (CControlItem* item : canvas->Items())
+            before.push_back(item->geometry());
+        Drag(Item(0), QPoint(12, 8), QPoint(12, 8));
+        QApplication::processEvents();
+        ASSERT_EQ(History().count(), 1);
+        ASSERT_EQ(watch->CurrentCanvas(), canvas);
+        EXPECT_TRUE(canvas->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), watch);
+        for (int i = 0; i < count; ++i) {
+            CControlItem* item = Item(i);
+            ASSERT_TRUE(item->isVisible()) << i;
+            ASSERT_EQ(item->geometry(), before[size_t(i)].translated(12, 8)) << i;
+            ASSERT_EQ(item->geometry(), platform::RectFromSkinRect(model.Control(window, item->Uid())->Rect)) << i;
+        }
+        const QImage dropped = canvas->grab().toImage();
+        Undo();
+        Redo();
+        ASSERT_EQ(watch->CurrentCanvas(), canvas);
+        EXPECT_TRUE(canvas->grab().toImage() == dropped) << "drawn as after undo and redo";
+        History().clear();
     }
 }
 
