@@ -172,16 +172,47 @@ void CSkinSpin::mousePressEvent(QMouseEvent* event)
     repeat_.start(kRepeatDelayMs);
 }
 
+void CSkinSpin::EndPress()
+{
+    repeat_.stop();
+    if (pressed_ == kNone)
+        return;
+    pressed_ = kNone;
+    update();
+}
+
 void CSkinSpin::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) {
         SkinControl::mouseReleaseEvent(event);
         return;
     }
-    repeat_.stop();
-    pressed_ = kNone;
-    hover_ = PartAt(event->position().toPoint());
-    update();
+    EndPress();
+    SetHover(PartAt(event->position().toPoint()));
+}
+
+// A window minimized or hidden, or another taking the mouse, while an arrow is held: the
+// button then comes up where the spin never hears of it, so the press ends here.
+void CSkinSpin::hideEvent(QHideEvent* event)
+{
+    EndPress();
+    SetHover(kNone);
+    SkinControl::hideEvent(event);
+}
+
+void CSkinSpin::changeEvent(QEvent* event)
+{
+    if ((event->type() == QEvent::ActivationChange && !isActiveWindow()) ||
+        (event->type() == QEvent::EnabledChange && !isEnabled()))
+        EndPress();
+    SkinControl::changeEvent(event);
+}
+
+bool CSkinSpin::event(QEvent* event)
+{
+    if (event->type() == QEvent::UngrabMouse)
+        EndPress();
+    return SkinControl::event(event);
 }
 
 void CSkinSpin::mouseMoveEvent(QMouseEvent* event)

@@ -63,9 +63,14 @@ protected:
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void SetHover(int part);
+    // The press is over, as with the button's release: no repeat, no pressed half.
+    void EndPress();
     // The direction a half steps: the top and the right half count up.
     int DirectionOf(int part) const;
     // With the buddy's integer on, the buddy's text is the value to step from.

@@ -448,6 +448,40 @@ TEST_F(RangeTest, SpinStepsItsBuddyWithinTheRangeWrappingOnRequest)
     Release(host.get(), right);
 }
 
+TEST_F(RangeTest, SpinLosingItsPressStopsRepeating)
+{
+    // The window minimized or hidden, or the spin disabled, while an arrow is held: the
+    // button comes up elsewhere, where the spin never hears of it.
+    struct Case {
+        const char* name;
+        void (*lose)(CSkinSpin*);
+        void (*regain)(CSkinSpin*);
+    } cases[] = {
+        {"hidden", [](CSkinSpin* s) { s->window()->hide(); }, [](CSkinSpin* s) { s->window()->show(); }},
+        {"disabled", [](CSkinSpin* s) { s->setEnabled(false); }, [](CSkinSpin* s) { s->setEnabled(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto record = Window();
+        AddControl<ControlKind::Spin>(record, {100, 50, 140, 70});
+        Open(record);
+        auto* spin = Child<CSkinSpin>(0);
+        ASSERT_NE(spin, nullptr);
+        const QPoint right(135, 60);
+        Press(host.get(), right);
+        ASSERT_EQ(spin->Value(), 1);
+        c.lose(spin);
+        QTest::qWait(700);
+        EXPECT_EQ(spin->Value(), 1) << "no repeat goes on without its press";
+        EXPECT_EQ(spin->PressedPart(), CSkinSpin::kNone);
+        c.regain(spin);
+        QTest::qWait(200);
+        EXPECT_EQ(spin->Value(), 1);
+        EXPECT_EQ(Shown({105, 60}), kN);
+        EXPECT_NE(Shown(right), kS) << "the half no longer shows pressed";
+    }
+}
+
 TEST_F(RangeTest, SpinWithoutWrapStopsAtTheEndsAndAlignsToItsBuddy)
 {
     auto record = Window();
