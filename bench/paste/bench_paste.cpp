@@ -15,6 +15,7 @@
 #include "../ratio_report.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QUndoStack>
 
 #include <benchmark/benchmark.h>
@@ -25,8 +26,14 @@
 namespace {
 
 // IDW_MAIN on its 1080p background, with three push buttons of its own.
+// The mouse over the canvas, moved there through the window system as a user's is: run on a
+// display (QT_QPA_PLATFORM=xcb), a control shown there asks the display where it is.
 struct Editor : benchedit::Editor {
-    Editor() : benchedit::Editor(benchedit::WriteSkin("paste.ui", {{100, 900}, {180, 900}, {260, 900}})) {}
+    Editor() : benchedit::Editor(benchedit::WriteSkin("paste.ui", {{100, 900}, {180, 900}, {260, 900}}))
+    {
+        QTest::mouseMove(Canvas(), QPoint(400, 300));
+        QApplication::processEvents();
+    }
     CDesignCanvas* Canvas() const { return watch->CurrentCanvas(); }
 };
 

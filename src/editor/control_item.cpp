@@ -41,6 +41,17 @@ void CControlItem::Create(int childId)
     show();  // a visible child: it shows whenever its canvas does
 }
 
+void CControlItem::ShowTogether(QWidget* canvas, std::size_t count, const std::function<void()>& show)
+{
+    constexpr std::size_t kShownTogether = 64;
+    const bool together = canvas && canvas->isVisible() && count >= kShownTogether;
+    if (together)
+        canvas->hide();
+    show();
+    if (together)
+        canvas->show();
+}
+
 void CControlItem::FollowRect()
 {
     if (drawnByLayer_)

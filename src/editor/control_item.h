@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 
 class CDesignCanvas;
@@ -27,6 +29,11 @@ public:
     // Creates the item window as a child of its canvas, with the child id, the record's caption
     // as title and its rectangle (canvas client pixels). Visible when the canvas is.
     void Create(int childId);
+    // Runs `show`, which shows `count` items on `canvas`. Each item shown on a shown canvas has
+    // the window system asked where the mouse is, a round trip to the display; from some dozens
+    // on, the canvas is hidden for the moment, the items come up together with it, and it is
+    // drawn again whole.
+    static void ShowTogether(QWidget* canvas, std::size_t count, const std::function<void()>& show);
     // After the model changed the rectangle, or the whole record.
     void FollowRect();
     void FollowRecord();

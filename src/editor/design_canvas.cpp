@@ -123,9 +123,11 @@ void CDesignCanvas::OnControlsInserted(editor::ItemUid window, const std::vector
 {
     if (window != window_)
         return;
-    for (const editor::ItemUid control : controls)
-        if (!ItemOf(control))
-            MakeItem(control);
+    CControlItem::ShowTogether(this, controls.size(), [&] {
+        for (const editor::ItemUid control : controls)
+            if (!ItemOf(control))
+                MakeItem(control);
+    });
     OnControlsReordered(window);
     FitWithoutBackground();
     FollowDesignSize();

@@ -14,9 +14,6 @@ namespace {
 
 QRect DocumentRectOf(const CControlItem& item) { return platform::RectFromSkinRect(item.Record()->Rect); }
 
-// From this many controls dragged together they are given back together.
-constexpr std::size_t kShownTogether = 64;
-
 }  // namespace
 
 CGroupDragProxy::CGroupDragProxy(QWidget* canvas, CControlItem* leader, const std::vector<CControlItem*>& others)
@@ -52,16 +49,7 @@ void CGroupDragProxy::GiveBackControls()
 
 void CGroupDragProxy::Land()
 {
-    // A control shown on a shown canvas has the window system asked where the mouse is, a
-    // round trip to the display for each of a selection of thousands; shown while the canvas
-    // is hidden for the moment, they come back together, and the canvas is drawn again whole.
-    QWidget* canvas = parentWidget();
-    const bool together = canvas && canvas->isVisible() && controls_.size() >= kShownTogether;
-    if (together)
-        canvas->hide();
-    GiveBackControls();
-    if (together)
-        canvas->show();
+    CControlItem::ShowTogether(parentWidget(), controls_.size(), [this] { GiveBackControls(); });
 }
 
 int CGroupDragProxy::FrameInterval() const

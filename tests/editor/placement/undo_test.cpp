@@ -498,9 +498,31 @@ TEST_F(UndoTest, AJumpOverStepsOfAHundredControlsLeavesEveryItemWhereItsControlS
 
 namespace {
 
-// Dropping a group of selected controls, a few and a hundred: each control is a widget of its
-// own again, shown where the drag took it; the canvas is still the one shown and draws them as
-// it does after the step is undone and redone; the watch view keeps the keys.
+// After a step: the canvas of IDW_MAIN is still the one shown, each control a widget of its own
+// shown where the model has it, drawn as after undoing and redoing the step; the watch view
+// keeps the keys.
+void ExpectShownAsTheModelHasThem(UndoTest& test)
+{
+    CDesignCanvas* canvas = test.canvas;
+    ASSERT_EQ(test.watch->CurrentCanvas(), canvas);
+    EXPECT_TRUE(canvas->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), test.watch);
+    editor::SkinDocument& model = test.app->Document()->Model();
+    const editor::ItemUid window = model.WindowAt(0);
+    for (CControlItem* item : canvas->Items()) {
+        ASSERT_TRUE(item->isVisible()) << item->IdName().toStdString();
+        ASSERT_EQ(item->geometry(), platform::RectFromSkinRect(model.Control(window, item->Uid())->Rect))
+            << item->IdName().toStdString();
+    }
+    const QImage shown = canvas->grab().toImage();
+    test.Undo();
+    test.Redo();
+    ASSERT_EQ(test.watch->CurrentCanvas(), canvas);
+    EXPECT_TRUE(canvas->grab().toImage() == shown) << "drawn as after undo and redo";
+}
+
+// Dropping a group of selected controls, a few and a hundred: they stand where the drag took
+// them, shown as the model has them.
 TEST_F(UndoTest, ADroppedGroupStandsWhereTheDragTookIt)
 {
     for (const int count : {3, 100}) {
@@ -508,30 +530,28 @@ TEST_F(UndoTest, ADroppedGroupStandsWhereTheDragTookIt)
         OpenButtons(*this, count);
         canvas->SelectAll();
         QApplication::processEvents();
-        editor::SkinDocument& model = app->Document()->Model();
-        const editor::ItemUid window = model.WindowAt(0);
         std::vector<QRect> before;
         for (CControlItem* item : canvas->Items())
             before.push_back(item->geometry());
         Drag(Item(0), QPoint(12, 8), QPoint(12, 8));
         QApplication::processEvents();
         ASSERT_EQ(History().count(), 1);
-        ASSERT_EQ(watch->CurrentCanvas(), canvas);
-        EXPECT_TRUE(canvas->isVisible());
-        EXPECT_EQ(QApplication::focusWidget(), watch);
-        for (int i = 0; i < count; ++i) {
-            CControlItem* item = Item(i);
-            ASSERT_TRUE(item->isVisible()) << i;
-            ASSERT_EQ(item->geometry(), before[size_t(i)].translated(12, 8)) << i;
-            ASSERT_EQ(item->geometry(), platform::RectFromSkinRect(model.Control(window, item->Uid())->Rect)) << i;
-        }
-        const QImage dropped = canvas->grab().toImage();
-        Undo();
-        Redo();
-        ASSERT_EQ(watch->CurrentCanvas(), canvas);
-        EXPECT_TRUE(canvas->grab().toImage() == dropped) << "drawn as after undo and redo";
+        for (int i = 0; i < count; ++i)
+            ASSERT_EQ(Item(i)->geometry(), before[size_t(i)].translated(12, 8)) << i;
+        ExpectShownAsTheModelHasThem(*this);
         History().clear();
     }
+}
+
+// Pasting a hundred controls beside the hundred copied: the same.
+TEST_F(UndoTest, AHundredPastedControlsAreShownWhereTheyArePlaced)
+{
+    OpenButtons(*this, 100);
+    canvas->SelectAll();
+    FrameKey(Qt::Key_C, Qt::ControlModifier);
+    FrameKey(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(canvas->ItemCount(), 200);
+    ExpectShownAsTheModelHasThem(*this);
 }
 
 }  // namespace
