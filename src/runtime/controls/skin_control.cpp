@@ -119,9 +119,15 @@ void SkinControlCore::Before(QWidget* self, QEvent* event, QPoint offset)
                 hover = inside;
                 self->repaint();
             }
-        } else if (tracksHover && !hover) {
-            hover = true;
-            self->repaint();
+        } else if (tracksHover) {
+            // A move reaches the control while the mouse is over it; after a press it never
+            // heard released (its window minimized meanwhile) Qt sends it every move of the
+            // window until the next click, and one away from it is the mouse leaving.
+            const bool inside = InShape(self, pos);
+            if (inside != hover) {
+                hover = inside;
+                self->repaint();
+            }
         }
         break;
     }
@@ -144,6 +150,14 @@ void SkinControlCore::Before(QWidget* self, QEvent* event, QPoint offset)
     case QEvent::FocusOut:
         if (tracksPress)
             pressed = false;
+        break;
+    case QEvent::Hide:
+        // Hidden (the window minimized, say) while the button was held there, the control
+        // hears of neither the release nor the mouse leaving: it comes back untouched.
+        if (tracksPress)
+            pressed = false;
+        if (tracksHover)
+            hover = false;
         break;
     default:
         break;

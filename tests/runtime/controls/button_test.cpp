@@ -73,6 +73,38 @@ TEST_F(ButtonTest, ReleasedOutsideIsNoClick)
     EXPECT_EQ(Shown({102, 52}), kN);
 }
 
+TEST_F(ButtonTest, APressCutOffByHidingTheWindowLeavesNoHoverOrPressedLook)
+{
+    // The window minimized while the button is held: the button comes up elsewhere, and the
+    // window comes back with the mouse away from the button.
+    auto record = Window();
+    AddControl<ControlKind::PushButton>(record, {100, 50, 160, 80});
+    Open(record);
+    auto* button = Child<CSkinButton>(0);
+    ASSERT_NE(button, nullptr);
+    const QPoint inside(130, 65), outside(250, 150), probe(102, 52);
+    MoveTo(host.get(), inside);
+    Press(host.get(), inside);
+    ASSERT_EQ(Shown(probe), kS);
+    host->hide();
+    host->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    EXPECT_FALSE(button->IsPressed());
+    EXPECT_FALSE(button->IsHovered());
+    EXPECT_EQ(Shown(probe), kN);
+    // Until the next click the button still gets the window's mouse moves, as Qt never saw
+    // the release: one away from it is no hover.
+    MoveTo(host.get(), outside);
+    EXPECT_FALSE(button->IsHovered());
+    EXPECT_EQ(Shown(probe), kN);
+    MoveTo(host.get(), inside);
+    EXPECT_EQ(Shown(probe), kH);
+    MoveTo(host.get(), outside);
+    EXPECT_EQ(Shown(probe), kN);
+    // The release, for the tests after this one.
+    Release(host.get(), outside);
+}
+
 TEST_F(ButtonTest, MissingWindowImageLeavesThatStateWithoutBackground)
 {
     auto record = Window(/*withH=*/false);
