@@ -2,7 +2,8 @@
 // the same run:
 //   creating the test window and painting it once  vs  one 1:1 draw of its base image
 //   one resize step (children moved, shape re-applied, one repaint)  vs  the same draw
-// The target: a resize step under 5 ms.
+//   closing the test window of a window of 2,000 controls  vs  opening it
+// The targets: a resize step under 5 ms; the close under 100 ms.
 #include "runtime/wnd/test_wnd.h"
 #include "skin/reader.h"
 #include "skin/paths.h"
@@ -12,6 +13,7 @@
 
 #include "../ratio_report.h"
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -108,6 +110,68 @@ void BM_ResizeStep(benchmark::State& state)
 }
 BENCHMARK(BM_ResizeStep)->Unit(benchmark::kMicrosecond);
 
+// The demo's main window with 2,000 controls of every kind but the HTML control in turn (50
+// columns of 40, 30 x 20): closing its test window, the controls freed once the events come
+// back included, beside opening it (created, shown, painted).
+skin::WindowRecord& CrowdedWindow()
+{
+    static skin::WindowRecord record = [] {
+        skin::WindowRecord r;
+        r.CopyFieldsFrom(*DemoSkin().main);
+        const auto kinds = skin::AllControlKinds();
+        for (int i = 0; i < 2000; ++i) {
+            skin::ControlKind kind = kinds[size_t(i) % kinds.size()];
+            if (kind == skin::ControlKind::HtmlCtrl)  // a browser each: another matter
+                kind = skin::ControlKind::PushButton;
+            auto control = skin::CreateDefaultRecord(kind);
+            control->IDs = u"IDC_C" + QString::number(i).toStdU16String();
+            const int x = 10 + (i % 50) * 37, y = 10 + (i / 50) * 26;
+            control->Rect = {x, y, x + 30, y + 20};
+            r.controls.push_back(std::move(control));
+        }
+        return r;
+    }();
+    return record;
+}
+
+double Seconds(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void OpenAndClose(benchmark::State& state, bool timeClose)
+{
+    if (!Ready(state))
+        return;
+    runtime::CTestWnd wnd;
+    wnd.SetSkinFolder(kDemoFolder);
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        wnd.AssignRecord(CrowdedWindow());
+        if (!wnd.LoadFrame()) {
+            state.SkipWithError("the window cannot be created");
+            return;
+        }
+        wnd.show();
+        QApplication::processEvents();
+        double seconds = Seconds(start);
+        start = std::chrono::steady_clock::now();
+        wnd.CloseTestWindow();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (timeClose)
+            seconds = Seconds(start);
+        if (wnd.IsCreated() || wnd.isVisible())
+            state.SkipWithError("the window did not close");
+        state.SetIterationTime(seconds);
+    }
+}
+
+void BM_Open2000(benchmark::State& state) { OpenAndClose(state, false); }
+void BM_Close2000(benchmark::State& state) { OpenAndClose(state, true); }
+BENCHMARK(BM_Open2000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Close2000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -118,6 +182,8 @@ int main(int argc, char** argv)
     const benchratio::Collector& collector = benchratio::RunAll(argc, argv);
     collector.PrintRatio("create + paint the demo test window", "BM_CreateAndPaint", "BM_PlainBaseDraw");
     collector.PrintRatio("resize step (move, shape, repaint)", "BM_ResizeStep", "BM_PlainBaseDraw", 0, 5);
+    collector.PrintRatio("close a test window of 2,000 / open it", "BM_Close2000/iterations:5/manual_time",
+                         "BM_Open2000/iterations:5/manual_time", 0, 100);
     benchmark::Shutdown();
     return 0;
 }

@@ -150,23 +150,28 @@ bool CUIWnd::CreateChildren(const Backgrounds& images)
 void CUIWnd::DestroyWindow()
 {
     EndBorderDrag();
+    if (isVisible())
+        hide();
     // A control may be the one whose click closes the window, so it is let go now and freed
-    // once its event has returned; off the window it can no longer be found or shown.
+    // once its event has returned; off the window it can no longer be found or shown. The
+    // controls leave together, gathered first into one widget of the window: each one leaving
+    // the window on its own had the window's focus chain walked, thousands of controls long.
+    auto* gone = new QWidget(this);
+    gone->hide();
     for (ChildEntry& entry : children_) {
         if (QWidget* control = entry.control.data()) {
             control->hide();
-            control->setParent(nullptr);
-            control->deleteLater();
+            control->setParent(gone);
         }
     }
+    gone->setParent(nullptr);
+    gone->deleteLater();
     children_.clear();
     base_.reset();
     maskRegions_ = draw::MaskRegionSet{};
     regionMode_ = false;
     clearMask();
     created_ = false;
-    if (isVisible())
-        hide();
     // The next window made on this object is a new one: a window minimized when it was
     // closed would otherwise come back minimized, out of sight, on the next test.
     setWindowState(Qt::WindowNoState);

@@ -122,7 +122,10 @@ TEST_F(UiWndTest, DestroyFreesChildrenAndTheWindowCanBeCreatedAgain)
     QPointer<QWidget> first = w->Children()[0].control;
     w->DestroyWindow();
     EXPECT_FALSE(w->IsCreated());
-    EXPECT_EQ(first->parentWidget(), nullptr) << "off the window at once";
+    EXPECT_FALSE(w->isAncestorOf(first)) << "off the window at once";
+    EXPECT_NE(first->window(), w.get());
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_TRUE(w->findChildren<QWidget*>().isEmpty()) << "nothing of the controls is left on it";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
     EXPECT_TRUE(w->Children().empty());
