@@ -2,6 +2,7 @@
 
 #include "runtime/draw/stretch.h"
 
+#include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
@@ -54,8 +55,23 @@ void CSkinSlider::SetThumbImages(std::array<draw::ImagePtr, 4> thumbs)
     update();
 }
 
+void CSkinSlider::EndPress()
+{
+    if (!isSliderDown() && repeatAction() == SliderNoAction)
+        return;
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QSlider::mouseReleaseEvent(&release);
+}
+
 bool CSkinSlider::event(QEvent* event)
 {
+    // Hidden (the window minimized) or losing the mouse while the thumb is dragged or the
+    // channel held: the button comes up where the slider never hears of it, and the drag, or
+    // the paging that repeats while the channel is held, would go on without it.
+    if (event->type() == QEvent::Hide || event->type() == QEvent::UngrabMouse ||
+        (event->type() == QEvent::ActivationChange && !isActiveWindow()))
+        EndPress();
     const bool handled = SkinControl::event(event);
     // The style's polish clears what UpdateOpaque set.
     if (event->type() == QEvent::Polish)

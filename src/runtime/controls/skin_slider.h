@@ -40,6 +40,8 @@ protected:
 
 private:
     void UpdateOpaque();
+    // A press whose release the slider will not hear of ends as that release would.
+    void EndPress();
     // The channel up to the thumb centre from the marked image, the rest from the normal one.
     void DrawChannel(QPainter& p) const;
     void DrawThumb(QPainter& p, const QRect& thumb);

@@ -166,6 +166,40 @@ TEST_F(RangeTest, SliderMarkedPartEndsAtTheThumbCentreAndFollowsADrag)
     }
 }
 
+TEST_F(RangeTest, SliderHiddenWhileHeldEndsItsDragAndItsPaging)
+{
+    // The window minimized with the button held on the thumb, or on the channel (which pages
+    // on while held): the button comes up where the slider never hears of it.
+    auto record = PositionWindow();
+    auto& r = AddControl<ControlKind::Slider>(record, {20, 40, 220, 70});
+    NameThumbs(r);
+    Open(record);
+    auto* slider = Child<CSkinSlider>(0);
+    ASSERT_NE(slider, nullptr);
+    slider->setValue(40);
+    const QPoint grip = slider->ThumbRect().center() + slider->pos();
+    Press(host.get(), grip);
+    ASSERT_TRUE(slider->isSliderDown());
+    host->hide();
+    host->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    EXPECT_FALSE(slider->isSliderDown());
+    EXPECT_EQ(ThumbMiddle(slider), kThumbN);
+    Release(host.get(), grip);
+
+    const QPoint channel(slider->pos() + QPoint(slider->width() - 4, slider->height() / 2));
+    Press(host.get(), channel);
+    const int paged = slider->value();
+    ASSERT_GT(paged, 40);
+    host->hide();
+    QTest::qWait(800);
+    host->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    QTest::qWait(300);
+    EXPECT_EQ(slider->value(), paged) << "no paging goes on without its press";
+    Release(host.get(), channel);
+}
+
 TEST_F(RangeTest, SliderWithoutMarkShowsTheNormalImageOnly)
 {
     auto record = PositionWindow();
