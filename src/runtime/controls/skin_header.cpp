@@ -127,7 +127,8 @@ int CSkinHeaderCtrl::StateOf(int logical) const
 {
     if (!isEnabled())
         return 3;
-    if (pressed_ == logical)
+    // The pressed item counts while the left button is still down.
+    if (pressed_ == logical && (QGuiApplication::mouseButtons() & Qt::LeftButton))
         return hot_ == logical ? 2 : 1;
     return pressed_ < 0 && hot_ == logical ? 1 : 0;
 }
@@ -191,6 +192,16 @@ void CSkinHeaderCtrl::LimitToRightEdge(int logical)
     const int limit = std::max(0, viewport()->width() - before);
     if (sectionSize(logical) > limit)
         resizeSection(logical, limit);
+}
+
+void CSkinHeaderCtrl::hideEvent(QHideEvent* event)
+{
+    // Hidden (its window minimized, say) while an item is held: the release and the mouse
+    // leaving come where the header never hears of them.
+    pressed_ = -1;
+    hot_ = -1;
+    resizing_ = -1;
+    QHeaderView::hideEvent(event);
 }
 
 bool CSkinHeaderCtrl::viewportEvent(QEvent* event)

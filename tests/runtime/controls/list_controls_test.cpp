@@ -151,6 +151,28 @@ TEST_F(ListTest, HeaderItemImageFollowsPressHoverAndDragOut)
     EXPECT_EQ(Shown(item1), kItemD);
 }
 
+TEST_F(ListTest, HeaderPressCutOffByHidingTheWindowLeavesNoPressedOrHotItem)
+{
+    // The window minimized while an item is held: the button comes up where the header
+    // never hears of it.
+    auto record = Window();
+    AddReportList(record);
+    Open(record);
+    CSkinListCtrl* list = FilledList();
+    ASSERT_NE(list, nullptr);
+    CSkinHeaderCtrl* header = list->Header();
+    const QPoint item0 = HeaderPoint(list, 0);
+    MoveTo(host.get(), item0);
+    Press(host.get(), item0);
+    ASSERT_EQ(Shown(item0), kItemS);
+    host->hide();
+    host->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    EXPECT_EQ(header->PressedItem(), -1);
+    EXPECT_EQ(Shown(item0), kItemN);
+    Release(host.get(), item0);
+}
+
 TEST_F(ListTest, HeaderGivesTheImageOfEachStateAndNoneOutsideTheFour)
 {
     CSkinHeaderCtrl header;
