@@ -435,6 +435,10 @@ void CScrollBarEx::focusOutEvent(QFocusEvent* event)
 void CScrollBarEx::hideEvent(QHideEvent* event)
 {
     EndPress();
+    // Hidden (the window minimized) the bar is no longer under the mouse, and after a press
+    // the leave never comes.
+    barHover_ = false;
+    hover_.fill(false);
     QWidget::hideEvent(event);
 }
 

@@ -328,6 +328,15 @@ void CSkinSliderEx::leaveEvent(QEvent* event)
     QWidget::leaveEvent(event);
 }
 
+void CSkinSliderEx::hideEvent(QHideEvent* event)
+{
+    // Hidden (the window minimized) during a drag: the release and the leave come where the
+    // slider never hears of them.
+    EndDrag();
+    hover_ = false;
+    QWidget::hideEvent(event);
+}
+
 void CSkinSliderEx::focusOutEvent(QFocusEvent* event)
 {
     EndDrag();

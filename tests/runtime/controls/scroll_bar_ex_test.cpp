@@ -376,6 +376,24 @@ TEST_F(ScrollBarTest, ShowsEachPartsStateImage)
     EXPECT_EQ(Shown(arrow), kD);
 }
 
+TEST_F(ScrollBarTest, HiddenWhileHeldItComesBackUntouched)
+{
+    // The window minimized with the thumb held: the release and the mouse leaving come
+    // where the bar never hears of them.
+    auto* bar = Make(true, true);
+    ASSERT_NE(bar, nullptr);
+    const QPoint thumb(260, 20), track(260, 100);
+    MoveTo(host.get(), thumb);
+    Press(host.get(), thumb);
+    ASSERT_EQ(Shown(thumb), kThumbS);
+    host->hide();
+    host->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    EXPECT_EQ(Shown(thumb), kThumbN);
+    EXPECT_EQ(Shown(track), kN);
+    Release(host.get(), thumb);
+}
+
 TEST_F(ScrollBarTest, TheUpOffsetShiftsTheFirstArrowImage)
 {
     auto* bar = Make(true, true, 3);

@@ -182,6 +182,23 @@ TEST_F(SliderTest, ToolTipShowsThePositionWithinTheRange)
     EXPECT_EQ(slider->ToolTipText(), "") << "without the position the text is empty";
 }
 
+TEST_F(SliderTest, HiddenWhileTheThumbIsHeldItComesBackUntouched)
+{
+    // The window minimized during a drag: the release and the mouse leaving come where the
+    // slider never hears of them.
+    auto* slider = Make(false);
+    ASSERT_NE(slider, nullptr);
+    const QPoint thumb(20 + 60, 30);
+    MoveTo(host.get(), thumb);
+    Press(host.get(), thumb);
+    ASSERT_EQ(Shown({20 + 58, 30}), kThumbS);
+    host->hide();
+    host->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+    EXPECT_EQ(Shown({20 + 58, 30}), kThumbN);
+    Release(host.get(), thumb);
+}
+
 TEST_F(SliderTest, PaintsChannelMarkAndThumbByState)
 {
     auto* slider = Make(false);
