@@ -3,12 +3,17 @@
 //   creating the test window and painting it once  vs  one 1:1 draw of its base image
 //   one resize step (children moved, shape re-applied, one repaint)  vs  the same draw
 //   closing the test window of a window of 2,000 controls  vs  opening it
-// The targets: a resize step under 5 ms; the close under 100 ms.
+//   opening it with the Resource.h of a skin of 5,000 windows beside it  vs  the demo's
+// The targets: a resize step under 5 ms; the close under 100 ms; the big header within 1.5 x.
 #include "runtime/wnd/test_wnd.h"
 #include "skin/reader.h"
 #include "skin/paths.h"
+#include "skin/resource_header.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QPainter>
 
 #include "../ratio_report.h"
@@ -139,10 +144,36 @@ double Seconds(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void OpenAndClose(benchmark::State& state, bool timeClose)
+// The Resource.h of a skin of 5,000 windows of 40 controls, the crowded window's controls last:
+// 200,000 lines, 10 MB.
+const std::u16string& BigHeader()
+{
+    static QTemporaryDir dir;
+    static std::u16string path = [] {
+        const QString file = dir.filePath(QStringLiteral("Resource.h"));
+        std::string text = "//WARNING: DO NOT EDIT OR DELETE THIS HEADER FILE!\r\n\r\n#pragma once\r\n\r\n";
+        int number = 1000;
+        for (int i = 0; i < 198000; ++i)
+            text += skin::ResourceDefineLine(u"IDC_CTL_" + QString::number(i).toStdU16String(), number++) + "\r\n";
+        for (int i = 0; i < 2000; ++i)
+            text += skin::ResourceDefineLine(u"IDC_C" + QString::number(i).toStdU16String(), number++) + "\r\n";
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        out.write(text.data(), qsizetype(text.size()));
+        out.close();
+        // Written a while ago, as a header beside a skin saved before the test.
+        out.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+        return file.toStdU16String();
+    }();
+    return path;
+}
+
+void OpenAndClose(benchmark::State& state, bool timeClose, bool bigHeader = false)
 {
     if (!Ready(state))
         return;
+    if (bigHeader)
+        skin::SetResourceHeaderPath(BigHeader());
     runtime::CTestWnd wnd;
     wnd.SetSkinFolder(kDemoFolder);
     for (auto _ : state) {
@@ -165,12 +196,15 @@ void OpenAndClose(benchmark::State& state, bool timeClose)
             state.SkipWithError("the window did not close");
         state.SetIterationTime(seconds);
     }
+    skin::SetResourceHeaderPath((kDemoFolder + "Resource.h").toStdU16String());
 }
 
 void BM_Open2000(benchmark::State& state) { OpenAndClose(state, false); }
 void BM_Close2000(benchmark::State& state) { OpenAndClose(state, true); }
 BENCHMARK(BM_Open2000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Close2000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+void BM_OpenBigHeader2000(benchmark::State& state) { OpenAndClose(state, false, true); }
+BENCHMARK(BM_OpenBigHeader2000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -184,6 +218,8 @@ int main(int argc, char** argv)
     collector.PrintRatio("resize step (move, shape, repaint)", "BM_ResizeStep", "BM_PlainBaseDraw", 0, 5);
     collector.PrintRatio("close a test window of 2,000 / open it", "BM_Close2000/iterations:5/manual_time",
                          "BM_Open2000/iterations:5/manual_time", 0, 100);
+    collector.PrintRatio("open it beside a 10 MB Resource.h / small", "BM_OpenBigHeader2000/iterations:3/manual_time",
+                         "BM_Open2000/iterations:5/manual_time", 1.5);
     benchmark::Shutdown();
     return 0;
 }

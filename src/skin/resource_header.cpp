@@ -8,8 +8,15 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
+
+#include <sys/stat.h>
+#include <time.h>
 
 namespace skin {
 namespace {
@@ -229,20 +236,112 @@ std::string ResourceHeaderText(const SkinSnapshot& windows)
     return header.take();
 }
 
+namespace {
+
+// The header the lookups read last, with the number of the first line defining each name, and
+// the state of the file it was read from: a test window asks for the number of each of its
+// controls in turn, and the header of a skin of thousands of windows is megabytes long.
+struct HeaderIndex {
+    std::filesystem::path path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{}, changed{};
+    // Written well before it was read: a later write gives it another time. (The file system's
+    // clock may tick coarsely, so a write in the same tick as the read could leave the times
+    // as they were; such a header is read again at the next lookup.)
+    bool settled = false;
+    std::unordered_map<std::string, int> ids;
+
+    bool Describes(const std::filesystem::path& p, const struct stat& st) const
+    {
+        return settled && p == path && st.st_dev == device && st.st_ino == inode && st.st_size == size &&
+               st.st_mtim.tv_sec == modified.tv_sec && st.st_mtim.tv_nsec == modified.tv_nsec &&
+               st.st_ctim.tv_sec == changed.tv_sec && st.st_ctim.tv_nsec == changed.tv_nsec;
+    }
+};
+
+// What follows "#define" and the spaces and tabs after it on a line that starts with it.
+std::optional<std::string_view> AfterDefine(std::string_view line)
+{
+    std::string_view s = TrimLeft8(line);
+    if (s.substr(0, 7) != "#define")
+        return std::nullopt;
+    s.remove_prefix(7);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    return s;
+}
+
+std::mutex g_indexMutex;
+std::unique_ptr<HeaderIndex> g_index;
+
+// Every name the lookup below would find in `text`, with the number it would give: the name is
+// what stands between "#define" and the next space or tab.
+std::unordered_map<std::string, int> IndexHeader(std::string_view text)
+{
+    std::unordered_map<std::string, int> ids;
+    ForEachHeaderLine(text, [&](std::string_view line) {
+        const std::optional<std::string_view> defined = AfterDefine(line);
+        if (!defined)
+            return false;
+        const std::string_view s = *defined;
+        const std::size_t end = s.find_first_of(" \t");
+        if (end == std::string_view::npos || end == 0)
+            return false;
+        const std::string number(TrimRight8(TrimLeft8(s.substr(end))));
+        ids.emplace(std::string(s.substr(0, end)), ParseInt(FromUtf8(number)));
+        return false;
+    });
+    return ids;
+}
+
+}  // namespace
+
 int ResourceIdIn(const std::filesystem::path& header, std::u16string_view name)
 {
+    const std::string wanted = ToUtf8(name);
+    // A name without spaces or tabs, as names are, is answered from the index of the header
+    // while the file stays as it was read.
+    struct stat st;
+    if (wanted.find_first_of(" \t") == std::string::npos && ::stat(header.c_str(), &st) == 0 &&
+        S_ISREG(st.st_mode)) {
+        const std::lock_guard<std::mutex> lock(g_indexMutex);
+        if (!g_index || !g_index->Describes(header, st)) {
+            g_index.reset();
+            timespec readAt{};
+            ::clock_gettime(CLOCK_REALTIME, &readAt);
+            std::string text;
+            if (!ReadWholeFile(header, text))
+                return -1;
+            auto index = std::make_unique<HeaderIndex>();
+            index->path = header;
+            index->device = st.st_dev;
+            index->inode = st.st_ino;
+            index->size = st.st_size;
+            index->modified = st.st_mtim;
+            index->changed = st.st_ctim;
+            const auto nanoseconds = [](const timespec& t) {
+                return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+            };
+            constexpr std::int64_t kSettled = 100'000'000;  // 0.1 s: many ticks of any file system's clock
+            const std::int64_t lastWrite = std::max(nanoseconds(st.st_mtim), nanoseconds(st.st_ctim));
+            index->settled = nanoseconds(readAt) - lastWrite > kSettled;
+            index->ids = IndexHeader(text);
+            g_index = std::move(index);
+        }
+        const auto found = g_index->ids.find(wanted);
+        return found == g_index->ids.end() ? 0 : found->second;
+    }
     std::string text;
     if (!ReadWholeFile(header, text))
         return -1;
-    const std::string wanted = ToUtf8(name);
     int result = 0;
     ForEachHeaderLine(text, [&](std::string_view line) {
-        std::string_view s = TrimLeft8(line);
-        if (s.substr(0, 7) != "#define")
+        const std::optional<std::string_view> defined = AfterDefine(line);
+        if (!defined)
             return false;
-        s.remove_prefix(7);
-        while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-            s.remove_prefix(1);
+        const std::string_view s = *defined;
         // Exactly the name, then a space or a tab: IDC_BTN_1 is not IDC_BTN_10.
         if (s.substr(0, wanted.size()) != wanted || s.size() <= wanted.size() ||
             (s[wanted.size()] != ' ' && s[wanted.size()] != '\t'))

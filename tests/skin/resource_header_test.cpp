@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
 using namespace skin;
 using skintest::TempDir;
 
@@ -72,6 +77,7 @@ protected:
                              "#defineIDC_GLUED 1003\r\n"
                              "#define IDC_BTN_1                      1999\r\n"
                              "// #define IDC_COMMENTED 1004\r\n"
+                             "#define IDC SPACED 1006\r\n"
                              "#define IDC_LAST 1005");
         SetResourceHeaderPath(skintest::U16(dir / "Resource.h"));
     }
@@ -94,6 +100,8 @@ TEST_F(HeaderLookup, ResourceIdOfMatchesTheWholeName)
         {u"IDC_COMMENTED", 0},
         {u"IDC_LAST", 1005},  // the last line has no line end
         {u"idc_btn_1", 0},
+        {u"IDC SPACED", 1006},  // a name with a space, as the line has it
+        {u"IDC", 0},  // "SPACED 1006" is no number
     };
     for (const Case& c : cases)
         EXPECT_EQ(ResourceIdOf(c.name), c.id) << ToUtf8(c.name);
@@ -107,6 +115,40 @@ TEST_F(HeaderLookup, ResourceNameOfFindsTheNameByItsNumber)
     EXPECT_EQ(ResourceNameOf(1005), u"IDC_LAST");
     EXPECT_EQ(ResourceNameOf(1004), u"#define") << "the line's second word";
     EXPECT_EQ(ResourceNameOf(7), u"");
+}
+
+// The header written again after a lookup, in place and to the same size with its time set back
+// (as a coarse clock could leave it), or replaced, or gone: the next lookup reads what is there
+// now. The first lookup just after the header was written, and a while after.
+TEST_F(HeaderLookup, ALookupReadsTheHeaderAsItIsNow)
+{
+    const std::filesystem::path header = dir / "Resource.h";
+    const auto writeInPlace = [&](const std::string& number) {
+        const std::string text = "#define IDC_ONE " + number + "\r\n";
+        std::FILE* f = std::fopen(header.c_str(), "r+b");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+        std::filesystem::resize_file(header, text.size());
+    };
+    for (const bool aWhileAfter : {false, true}) {
+        SCOPED_TRACE(aWhileAfter ? "a while after" : "just after");
+        writeInPlace("1111");
+        if (aWhileAfter)
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        EXPECT_EQ(ResourceIdOf(u"IDC_ONE"), 1111);
+        EXPECT_EQ(ResourceIdOf(u"IDC_ONE"), 1111);
+        const auto written = std::filesystem::last_write_time(header);
+        writeInPlace("2222");
+        std::filesystem::last_write_time(header, written);
+        EXPECT_EQ(ResourceIdOf(u"IDC_ONE"), 2222) << "written again in place";
+        skintest::WriteBytes(dir / "new.h", "#define IDC_ONE 3333\r\n");
+        std::filesystem::rename(dir / "new.h", header);
+        EXPECT_EQ(ResourceIdOf(u"IDC_ONE"), 3333) << "replaced";
+        std::filesystem::remove(header);
+        EXPECT_EQ(ResourceIdOf(u"IDC_ONE"), -1) << "gone";
+        skintest::WriteBytes(header, "#define IDC_ONE 0000\r\n");
+    }
 }
 
 TEST(HeaderLookupMissing, ReportsTheHeaderCannotBeOpened)
