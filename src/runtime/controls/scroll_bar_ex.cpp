@@ -434,7 +434,6 @@ void CScrollBarEx::focusOutEvent(QFocusEvent* event)
 
 void CScrollBarEx::hideEvent(QHideEvent* event)
 {
-    EndPress();
     // Hidden (the window minimized) the bar is no longer under the mouse, and after a press
     // the leave never comes.
     barHover_ = false;
@@ -444,21 +443,15 @@ void CScrollBarEx::hideEvent(QHideEvent* event)
 
 void CScrollBarEx::changeEvent(QEvent* event)
 {
-    // Losing the window (another takes the mouse) or being disabled ends a press as a
-    // release would: no timer keeps running without its button.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        EndPress();
-    if (event->type() == QEvent::EnabledChange) {
-        if (!isEnabled())
-            EndPress();
+    if (event->type() == QEvent::EnabledChange)
         update();
-    }
     QWidget::changeEvent(event);
 }
 
 bool CScrollBarEx::event(QEvent* event)
 {
-    if (event->type() == QEvent::UngrabMouse)
+    // A press cut off ends as a release would: no timer keeps running without its button.
+    if (CutsPressOff(this, event))
         EndPress();
     return SkinControl::event(event);
 }

@@ -14,6 +14,17 @@ bool InShape(const QWidget* control, QPoint pos)
     return shape.isEmpty() ? control->rect().contains(pos) : shape.contains(pos);
 }
 
+bool CutsPressOff(const QWidget* control, const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Hide:
+    case QEvent::UngrabMouse: return true;
+    case QEvent::ActivationChange: return !control->isActiveWindow();
+    case QEvent::EnabledChange: return !control->isEnabled();
+    default: return false;
+    }
+}
+
 int MouseMessage(Qt::MouseButton button, int leftMessage)
 {
     switch (button) {

@@ -91,6 +91,10 @@ private:
 
 // Whether `pos` lies in the control's shape (its mask, or its rectangle when it has none).
 bool InShape(const QWidget* control, QPoint pos);
+// Whether `event` takes away a press the control holds without a release it would hear of:
+// hidden (its window minimized), the mouse grab lost, its window no longer active, disabled.
+// A control that repeats or drags while held ends the press on it as a release would.
+bool CutsPressOff(const QWidget* control, const QEvent* event);
 // The mouse message number of a button event of `button`, given the left button's message.
 int MouseMessage(Qt::MouseButton button, int leftMessage);
 // SKM_CHILDMOUSE to the control's skin window, if it has one.

@@ -66,11 +66,9 @@ void CSkinSlider::EndPress()
 
 bool CSkinSlider::event(QEvent* event)
 {
-    // Hidden (the window minimized) or losing the mouse while the thumb is dragged or the
-    // channel held: the button comes up where the slider never hears of it, and the drag, or
-    // the paging that repeats while the channel is held, would go on without it.
-    if (event->type() == QEvent::Hide || event->type() == QEvent::UngrabMouse ||
-        (event->type() == QEvent::ActivationChange && !isActiveWindow()))
+    // The thumb dragged or the channel held when the press is cut off: the drag, or the
+    // paging that repeats while the channel is held, would go on without its button.
+    if (CutsPressOff(this, event))
         EndPress();
     const bool handled = SkinControl::event(event);
     // The style's polish clears what UpdateOpaque set.

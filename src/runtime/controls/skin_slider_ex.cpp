@@ -330,9 +330,7 @@ void CSkinSliderEx::leaveEvent(QEvent* event)
 
 void CSkinSliderEx::hideEvent(QHideEvent* event)
 {
-    // Hidden (the window minimized) during a drag: the release and the leave come where the
-    // slider never hears of them.
-    EndDrag();
+    // Hidden (the window minimized): the leave comes where the slider never hears of it.
     hover_ = false;
     QWidget::hideEvent(event);
 }
@@ -345,17 +343,14 @@ void CSkinSliderEx::focusOutEvent(QFocusEvent* event)
 
 void CSkinSliderEx::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::EnabledChange) {
-        if (!isEnabled())
-            EndDrag();
+    if (event->type() == QEvent::EnabledChange)
         update();
-    }
     QWidget::changeEvent(event);
 }
 
 bool CSkinSliderEx::event(QEvent* event)
 {
-    if (event->type() == QEvent::UngrabMouse)
+    if (CutsPressOff(this, event))
         EndDrag();
     return SkinControl::event(event);
 }

@@ -195,22 +195,13 @@ void CSkinSpin::mouseReleaseEvent(QMouseEvent* event)
 // button then comes up where the spin never hears of it, so the press ends here.
 void CSkinSpin::hideEvent(QHideEvent* event)
 {
-    EndPress();
     SetHover(kNone);
     SkinControl::hideEvent(event);
 }
 
-void CSkinSpin::changeEvent(QEvent* event)
-{
-    if ((event->type() == QEvent::ActivationChange && !isActiveWindow()) ||
-        (event->type() == QEvent::EnabledChange && !isEnabled()))
-        EndPress();
-    SkinControl::changeEvent(event);
-}
-
 bool CSkinSpin::event(QEvent* event)
 {
-    if (event->type() == QEvent::UngrabMouse)
+    if (CutsPressOff(this, event))
         EndPress();
     return SkinControl::event(event);
 }
