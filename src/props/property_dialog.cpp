@@ -155,6 +155,30 @@ void CopyBindings(const std::vector<std::unique_ptr<Binding>>& bindings, typenam
     }
 }
 
+// Why the skin file would give back less than `typed` in the binding's field, or nothing when
+// it keeps it whole. A key line's value ends at a line break or a second '=', and the reader
+// trims it on both sides, so only a quoted text keeps white space at its ends. An image
+// written as its file name is judged by that name alone.
+std::optional<QString> UnkeptText(const Binding& b, const QString& typed)
+{
+    const skin::FieldForm form = std::visit(
+        skin::Overloaded{
+            [](std::monostate) { return skin::FieldForm::Plain; },
+            [](const auto* spec) { return spec ? spec->form : skin::FieldForm::Plain; },
+        },
+        b.spec);
+    const bool asName = form == skin::FieldForm::FileName || form == skin::FieldForm::Copied || b.copiedBackBare;
+    const QString kept = asName ? BareName(typed) : typed;
+    for (const QChar c : kept)
+        if (c == u'=' || c == u'\n' || c == u'\r' || c == u'\0')
+            return QStringLiteral("\"%1\" cannot hold \"=\" or a line break: the skin file keeps only the text "
+                                  "before it.")
+                .arg(b.name);
+    if (form != skin::FieldForm::Quoted && skin::Trim(platform::ToU16(kept)).size() != std::size_t(kept.size()))
+        return QStringLiteral("\"%1\" cannot begin or end with a space: the skin file does not keep it.").arg(b.name);
+    return std::nullopt;
+}
+
 const char* StateLetter(skin::StateSuffix s)
 {
     switch (s) {
@@ -868,6 +892,14 @@ bool PropertyDialog::readControls(bool validate)
                 e->setFocus();
                 e->selectAll();
                 return false;
+            }
+            if (validate) {
+                if (const std::optional<QString> why = UnkeptText(*b, t)) {
+                    platform::ShowMessage(*why, platform::MessageButtons::Ok, platform::MessageIcon::Warning, this);
+                    e->setFocus();
+                    e->selectAll();
+                    return false;
+                }
             }
             b->textValue() = platform::ToU16(t);
             break;

@@ -419,6 +419,21 @@ TEST_F(PropsTest, OverLongTextIsRefusedWithItsFieldAndLimitAndTheDialogStaysOpen
         ExpectOverLongRefused(c);
 }
 
+// The field's text as a skin file holding `record` alone gives it back.
+skin::Text SavedAndRead(std::unique_ptr<skin::ControlRecord> record, const skin::FieldSpec& field)
+{
+    skin::WindowRecord window;
+    window.IDs = u"IDW_A";
+    window.controls.push_back(std::move(record));
+    skin::SkinModel read;
+    skin::ParseSkinBytes(skin::SkinFileBytes({skin::SnapshotOf(window)}), read);
+    if (read.windows().size() != 1 || read.windows()[0]->controls.size() != 1) {
+        ADD_FAILURE() << "the saved control was not read back";
+        return {};
+    }
+    return field.textAt(*read.windows()[0]->controls[0]);
+}
+
 TEST_F(PropsTest, TextAsLongAsItsBoxTakesIsReadBackWholeAfterASave)
 {
     struct Case {
@@ -450,14 +465,68 @@ TEST_F(PropsTest, TextAsLongAsItsBoxTakesIsReadBackWholeAfterASave)
             Click(d, 1);
         });
         ASSERT_TRUE(ok);
-        skin::WindowRecord window;
-        window.IDs = u"IDW_A";
-        window.controls.push_back(std::move(record));
-        skin::SkinModel read;
-        skin::ParseSkinBytes(skin::SkinFileBytes({skin::SnapshotOf(window)}), read);
-        ASSERT_EQ(read.windows().size(), 1u);
-        ASSERT_EQ(read.windows()[0]->controls.size(), 1u);
-        EXPECT_EQ(skin::FindField(c.kind, c.key)->textAt(*read.windows()[0]->controls[0]), ToU16(typed));
+        EXPECT_EQ(SavedAndRead(std::move(record), *skin::FindField(c.kind, c.key)), ToU16(typed));
+    }
+}
+
+// A key line's value ends at a line break or a second '=' and is trimmed when read; only the
+// quoted tag keeps spaces at its ends, and an image written as its file name is judged by that
+// name. What the file would cut is refused on OK, the dialog staying open; the rest comes back
+// from a save exactly.
+TEST_F(PropsTest, TextTheSkinFileCannotKeepIsRefusedAndTheRestSurvivesASave)
+{
+    struct Case {
+        ControlKind kind;
+        int id;
+        const char* key;
+        QString typed;
+        const char* refusedAs;  // the message's opening, or null when the text is kept
+        QString read;           // what a save gives back when kept
+    };
+    const QString unicode = QString::fromUtf8("\xC3\x9Cn\xC3\xAF c\xC3\xB8" "d\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80");
+    const Case cases[] = {
+        {ControlKind::PushButton, 1014, "Caption", QStringLiteral("x=1"), "\"Caption\" cannot hold \"=\"", {}},
+        {ControlKind::Check, 1042, "ToolTips", QStringLiteral("one\ntwo"), "\"Use Tool Tips\" cannot hold \"=\"", {}},
+        {ControlKind::Radio, 1216, "Tag", QStringLiteral("a=b"), "\"Tag\" cannot hold \"=\"", {}},
+        {ControlKind::Static, 1014, "Caption", QStringLiteral(" padded"), "\"Caption\" cannot begin or end", {}},
+        {ControlKind::ListCtrl, 1205, "HeaderSeparatorBkN", QStringLiteral("C:\\art\\sep=1.bmp"),
+         "\"Separator\" cannot hold \"=\"", {}},
+        {ControlKind::Radio, 1216, "Tag", QStringLiteral("  spaced  "), nullptr, QStringLiteral("  spaced  ")},
+        {ControlKind::PushButton, 1014, "Caption", unicode, nullptr, unicode},
+        {ControlKind::Check, 1099, "MaskBmp", QStringLiteral("C:\\a=b \\mask.bmp"), nullptr, QStringLiteral("mask.bmp")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        prompts.messages.clear();
+        auto record = skin::CreateDefaultRecord(c.kind);
+        record->IDs = u"IDC_A";
+        record->Rect = {1, 1, 50, 20};
+        if (const skin::FieldSpec* useToolTip = skin::FindField(c.kind, "UseToolTip"))
+            useToolTip->intAt(*record) = 1;
+        const skin::FieldSpec& field = *skin::FindField(c.kind, c.key);
+        const skin::Text before = field.textAt(*record);
+        bool stayedOpen = false;
+        const bool ok = Run(c.kind, *record, [&](PropertyDialog& d) {
+            QLineEdit* e = EditOf(Find(d, c.id));
+            ASSERT_NE(e, nullptr);
+            e->setEnabled(true);
+            e->setText(c.typed);  // as typed or pasted
+            Click(d, 1);
+            stayedOpen = d.isVisible();
+            if (stayedOpen)
+                Click(d, 2);
+        });
+        if (c.refusedAs) {
+            EXPECT_FALSE(ok);
+            EXPECT_TRUE(stayedOpen);
+            ASSERT_EQ(prompts.messages.size(), 1);
+            EXPECT_TRUE(prompts.messages[0].startsWith(QString::fromUtf8(c.refusedAs))) << prompts.messages[0].toStdString();
+            EXPECT_EQ(field.textAt(*record), before);
+            continue;
+        }
+        ASSERT_TRUE(ok);
+        EXPECT_TRUE(prompts.messages.isEmpty());
+        EXPECT_EQ(SavedAndRead(std::move(record), field), ToU16(c.read));
     }
 }
 
