@@ -278,8 +278,18 @@ TEST_P(VcprojNameTest, ProjectFileReadsBackTheName)
     if (k.version != VcVersion::Vc71)
         EXPECT_EQ(root["RootNamespace"], k.name);
     EXPECT_EQ(configs.size(), 2u);
-    // Only the project file is escaped: the solution names it as any other text does.
-    EXPECT_NE(Text(project, std::string(k.name) + ".sln").find("\"" + Utf8ToAnsi(k.name) + ".vcproj\""), std::string::npos);
+    // Only the project file is escaped: the solution names it as any other text does, in the
+    // solution's own encoding: the code page for 2003, UTF-8 after the byte-order mark of 2005
+    // and 2008 (a code-page byte there is no UTF-8, and the solution names a file not there).
+    const std::string sln = Text(project, std::string(k.name) + ".sln");
+    const bool utf8 = k.version != VcVersion::Vc71;
+    EXPECT_EQ(sln.rfind("\xEF\xBB\xBF", 0) == 0, utf8);
+    const std::string named = utf8 ? std::string(k.name) : Utf8ToAnsi(k.name);
+    EXPECT_NE(sln.find("= \"" + named + "\", \"" + named + ".vcproj\""), std::string::npos);
+    if (utf8) {
+        const std::string body = sln.substr(3);
+        EXPECT_EQ(QString::fromUtf8(body.data(), qsizetype(body.size())).toUtf8().toStdString(), body);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

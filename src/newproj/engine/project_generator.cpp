@@ -66,6 +66,13 @@ std::optional<std::string> ThroughTemporaryFile(const fs::path& temp, std::strin
     return read;
 }
 
+// A template that starts with the UTF-8 byte-order mark (the newer solution files) is UTF-8
+// text, and read as that: its values go in as UTF-8 too, not in the code page.
+bool StartsWithUtf8Mark(std::string_view bytes)
+{
+    return StartsWith(bytes, "\xEF\xBB\xBF");
+}
+
 // The destination's file name without folder and extension.
 std::string_view FileStem(std::string_view destination)
 {
@@ -561,6 +568,7 @@ std::string CProjectGenerator::ExpandText(std::string_view bytes, ValueForm form
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
     const std::vector<std::string_view> lines = SplitTemplateLines(bytes);
+    utf8Text_ = StartsWithUtf8Mark(bytes);
     ExpandLines(lines, 0, lines.size(), form, out);
     return out;
 }
@@ -635,14 +643,18 @@ void CProjectGenerator::ExpandLines(const std::vector<std::string_view>& lines, 
         default:
             break;
         }
+        const std::string text = utf8Text_ ? std::string(raw) : AnsiToUtf8(raw);
+        std::string line;
         if (Host()) {
             // A value of several lines (the language preamble) takes the line end of the line
             // it goes into, as the host writes its files: no file mixes CR LF with bare LF.
-            const std::string line = Substitute(DropLocalisationMarks(AnsiToUtf8(raw)), form);
-            out += Utf8ToAnsi(raw.ends_with("\r\n") ? WithCrLf(line) : line);
+            line = Substitute(DropLocalisationMarks(text), form);
+            if (raw.ends_with("\r\n"))
+                line = WithCrLf(line);
         } else {
-            out += Utf8ToAnsi(Substitute(AnsiToUtf8(raw), form));
+            line = Substitute(text, form);
         }
+        out += utf8Text_ ? line : Utf8ToAnsi(line);
     }
     conditionStack_.resize(base);
 }
@@ -685,6 +697,7 @@ void CProjectGenerator::ProduceFile(const TemplateFileEntry& entry)
         std::string expanded;
         expanded.reserve(copy->size() + copy->size() / 8);
         const std::vector<std::string_view> lines = SplitTemplateLines(*copy);
+        utf8Text_ = StartsWithUtf8Mark(*copy);
         ExpandLines(lines, 0, lines.size(), ValueFormFor(entry.destination), expanded);
         if (produceHook_)
             produceHook_(entry, expanded);

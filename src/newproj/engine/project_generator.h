@@ -146,7 +146,8 @@ public:
     static TemplateCondition ParseCondition(std::string_view trimmedLine, bool trimTerms = false);
     bool ConditionsHold(const std::vector<TemplateCondition>& conditions) const;
     std::string Substitute(std::string_view line, ValueForm form = ValueForm::Verbatim) const;
-    // Expands a text template (its bytes) into the returned bytes, values written in `form`.
+    // Expands a text template (its bytes) into the returned bytes, values written in `form`: in
+    // the code page, or in UTF-8 when the template starts with the UTF-8 byte-order mark.
     // Clears Errors() first.
     std::string ExpandText(std::string_view bytes, ValueForm form = ValueForm::Verbatim);
     std::string NewGuid();  // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"
@@ -183,6 +184,7 @@ private:
     std::string defaultLanguage_;
     int loopPass_ = -1;     // the pass of the innermost running $$BEGINLOOP, -1 outside loops
     int includeDepth_ = 0;
+    bool utf8Text_ = false;  // the template being expanded is UTF-8 text, not the code page's
 };
 
 // Helpers shared with the New Project command and the tests.
