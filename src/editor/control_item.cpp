@@ -43,8 +43,7 @@ void CControlItem::Create(int childId)
 
 void CControlItem::ShowTogether(QWidget* canvas, std::size_t count, const std::function<void()>& show)
 {
-    constexpr std::size_t kShownTogether = 64;
-    const bool together = canvas && canvas->isVisible() && count >= kShownTogether;
+    const bool together = canvas && canvas->isVisible() && count >= kManyControls;
     if (together)
         canvas->hide();
     show();

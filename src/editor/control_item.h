@@ -34,6 +34,8 @@ public:
     // on, the canvas is hidden for the moment, the items come up together with it, and it is
     // drawn again whole.
     static void ShowTogether(QWidget* canvas, std::size_t count, const std::function<void()>& show);
+    // From this many controls on, a change is handled for the whole canvas at once.
+    static constexpr std::size_t kManyControls = 64;
     // After the model changed the rectangle, or the whole record.
     void FollowRect();
     void FollowRecord();

@@ -21,9 +21,6 @@ namespace {
 
 const QColor kGuideColor(255, 0, 255);
 const skin::Colour kFallbackBackColor = skin::MakeColour(247, 247, 247);
-// Changes of this many controls or more, several before the events come back, have the canvas
-// drawn again whole.
-constexpr std::size_t kWholeRedrawMoves = 64;
 
 editor::BackgroundShare* g_share = nullptr;
 
@@ -175,7 +172,7 @@ void CDesignCanvas::OnControlRectsChanged(editor::ItemUid window, const std::vec
     // the history): the canvas is drawn again whole when they do, instead of each item's old
     // and new place joining the region to draw, one by one, step after step (a region of
     // thousands of rectangles, dearer with each one added).
-    if (controls.size() >= kWholeRedrawMoves) {
+    if (controls.size() >= CControlItem::kManyControls) {
         if (!manyMovesPending_) {
             manyMovesPending_ = true;
             QTimer::singleShot(0, this, [this] {

@@ -58,6 +58,8 @@ std::optional<FileStamp> StampOf(const std::filesystem::path& path)
     stamp.inode = std::uintmax_t(st.st_ino);
     stamp.size = std::uintmax_t(st.st_size);
     stamp.modifiedNs = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.regular = S_ISREG(st.st_mode);
+    stamp.changedNs = std::int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     return stamp;
 }
 

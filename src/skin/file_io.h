@@ -25,7 +25,14 @@ struct FileStamp {
     std::uintmax_t inode = 0;
     std::uintmax_t size = 0;
     std::int64_t modifiedNs = 0;
-    bool operator==(const FileStamp&) const = default;
+    bool operator==(const FileStamp& o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size && modifiedNs == o.modifiedNs;
+    }
+    // Beside the stamp: whether it is a regular file, and when its entry last changed (any
+    // write, also one that set the modified time back).
+    bool regular = false;
+    std::int64_t changedNs = 0;
 };
 // The stamp of what `path` names (through links); none when nothing is there.
 std::optional<FileStamp> StampOf(const std::filesystem::path& path);

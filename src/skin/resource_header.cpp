@@ -15,7 +15,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include <sys/stat.h>
 #include <time.h>
 
 namespace skin {
@@ -243,21 +242,16 @@ namespace {
 // controls in turn, and the header of a skin of thousands of windows is megabytes long.
 struct HeaderIndex {
     std::filesystem::path path;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{}, changed{};
+    FileStamp stamp;
     // Written well before it was read: a later write gives it another time. (The file system's
     // clock may tick coarsely, so a write in the same tick as the read could leave the times
     // as they were; such a header is read again at the next lookup.)
     bool settled = false;
     std::unordered_map<std::string, int> ids;
 
-    bool Describes(const std::filesystem::path& p, const struct stat& st) const
+    bool Describes(const std::filesystem::path& p, const FileStamp& now) const
     {
-        return settled && p == path && st.st_dev == device && st.st_ino == inode && st.st_size == size &&
-               st.st_mtim.tv_sec == modified.tv_sec && st.st_mtim.tv_nsec == modified.tv_nsec &&
-               st.st_ctim.tv_sec == changed.tv_sec && st.st_ctim.tv_nsec == changed.tv_nsec;
+        return settled && p == path && now == stamp && now.changedNs == stamp.changedNs;
     }
 };
 
@@ -303,11 +297,11 @@ int ResourceIdIn(const std::filesystem::path& header, std::u16string_view name)
     const std::string wanted = ToUtf8(name);
     // A name without spaces or tabs, as names are, is answered from the index of the header
     // while the file stays as it was read.
-    struct stat st;
-    if (wanted.find_first_of(" \t") == std::string::npos && ::stat(header.c_str(), &st) == 0 &&
-        S_ISREG(st.st_mode)) {
+    const std::optional<FileStamp> now =
+        wanted.find_first_of(" \t") == std::string::npos ? StampOf(header) : std::nullopt;
+    if (now && now->regular) {
         const std::lock_guard<std::mutex> lock(g_indexMutex);
-        if (!g_index || !g_index->Describes(header, st)) {
+        if (!g_index || !g_index->Describes(header, *now)) {
             g_index.reset();
             timespec readAt{};
             ::clock_gettime(CLOCK_REALTIME, &readAt);
@@ -316,17 +310,10 @@ int ResourceIdIn(const std::filesystem::path& header, std::u16string_view name)
                 return -1;
             auto index = std::make_unique<HeaderIndex>();
             index->path = header;
-            index->device = st.st_dev;
-            index->inode = st.st_ino;
-            index->size = st.st_size;
-            index->modified = st.st_mtim;
-            index->changed = st.st_ctim;
-            const auto nanoseconds = [](const timespec& t) {
-                return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-            };
+            index->stamp = *now;
             constexpr std::int64_t kSettled = 100'000'000;  // 0.1 s: many ticks of any file system's clock
-            const std::int64_t lastWrite = std::max(nanoseconds(st.st_mtim), nanoseconds(st.st_ctim));
-            index->settled = nanoseconds(readAt) - lastWrite > kSettled;
+            const std::int64_t readAtNs = std::int64_t(readAt.tv_sec) * 1'000'000'000 + readAt.tv_nsec;
+            index->settled = readAtNs - std::max(now->modifiedNs, now->changedNs) > kSettled;
             index->ids = IndexHeader(text);
             g_index = std::move(index);
         }

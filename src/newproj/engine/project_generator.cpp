@@ -565,6 +565,11 @@ std::optional<std::string> CProjectGenerator::FindPreferringLanguage(const std::
 std::string CProjectGenerator::ExpandText(std::string_view bytes, ValueForm form)
 {
     errors_.clear();
+    return ExpandTemplate(bytes, form);
+}
+
+std::string CProjectGenerator::ExpandTemplate(std::string_view bytes, ValueForm form)
+{
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
     const std::vector<std::string_view> lines = SplitTemplateLines(bytes);
@@ -694,11 +699,7 @@ void CProjectGenerator::ProduceFile(const TemplateFileEntry& entry)
             skipped_.push_back(entry.destination);
             return;
         }
-        std::string expanded;
-        expanded.reserve(copy->size() + copy->size() / 8);
-        const std::vector<std::string_view> lines = SplitTemplateLines(*copy);
-        utf8Text_ = StartsWithUtf8Mark(*copy);
-        ExpandLines(lines, 0, lines.size(), ValueFormFor(entry.destination), expanded);
+        std::string expanded = ExpandTemplate(*copy, ValueFormFor(entry.destination));
         if (produceHook_)
             produceHook_(entry, expanded);
         out.write(expanded.data(), std::streamsize(expanded.size()));

@@ -157,6 +157,8 @@ private:
     Directive Classify(std::string_view trimmed) const;
     bool Host() const { return language_ == TemplateLanguage::WizardHost; }
     void ReadListLines(const std::vector<std::string_view>& lines, std::size_t begin, std::size_t end);
+    // The expansion of a whole template, the errors of earlier ones kept.
+    std::string ExpandTemplate(std::string_view bytes, ValueForm form);
     void ExpandLines(const std::vector<std::string_view>& lines, std::size_t begin, std::size_t end,
                      ValueForm form, std::string& out);
     void EnterBranch(std::string_view trimmedUtf8, Directive directive);
